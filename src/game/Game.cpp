@@ -1,0 +1,150 @@
+#include "Game.h"
+
+#include "Lines.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr float CameraStart[3] = {-10.0f, 10.0f, -25.0f};
+
+std::uint8_t RoundCoord(float value) { return static_cast<std::uint8_t>(std::lround(value)); }
+
+std::int32_t LineValue(int human, int computer) {
+    static constexpr std::int32_t PowerOfTen[4] = {1, 10, 100, 1000};
+    if (human > 0 && computer > 0) return 0;
+    return PowerOfTen[human + computer];  // one of them is 0, and a won line never gets here
+}
+
+}  // namespace
+
+void TGame::NewGame() {
+    GameOver = false;
+    ClearBoard();
+    Cursor = Outside.CreateCursor();
+    MoveCursorToFirstFree();
+    EvaluateBoard();
+}
+
+void TGame::PlayTurn() {
+    if (Cursor == nullptr) return;
+    const TCursorPos at = Outside.CursorPosition(Cursor);
+    PlacePiece(Human, PackPos(RoundCoord(at.X), RoundCoord(at.Y), RoundCoord(at.Z)));
+    EvaluateBoard();
+    if (!GameOver) {
+        ComputerMove();
+        EvaluateBoard();
+    }
+    MoveCursorToFirstFree();
+}
+
+void TGame::ClearBoard() {
+    for (auto& plane : Board)
+        for (auto& row : plane)
+            for (TCell& cell : row) {
+                cell.Owner = Empty;
+                if (cell.HasPiece) {
+                    Outside.DestroyPiece(cell.Piece);
+                    cell.Piece = nullptr;
+                    cell.HasPiece = false;
+                }
+                cell.Score = 0;
+            }
+    for (int axis = 0; axis < 3; ++axis) Outside.SetCameraCoord(axis, CameraStart[axis]);
+    LastComputerMove = {NoMove, NoMove, NoMove};
+}
+
+void TGame::PlacePiece(std::uint8_t player, PackedPos position) {
+    const TCellPos p = UnpackPos(position);
+    TCell& cell = Cell(p);
+    if (cell.Owner != Empty) return;
+    cell.Owner = player;
+    // The computer's previous newest piece turns blue before the new one appears in aqua, so
+    // there is never more than one aqua computer piece during a game.
+    if (player == Computer && LastComputerMove.x != NoMove) Outside.RecolourPiece(Cell(LastComputerMove).Piece, ColourBlue);
+    cell.Piece = Outside.CreatePiece(p.x, p.y, p.z, player);
+    cell.HasPiece = true;
+    if (player == Computer) LastComputerMove = p;
+}
+
+void TGame::MoveCursorToFirstFree() {
+    // y outermost: the cursor fills a whole floor before it climbs.
+    for (std::uint8_t y = 0; y < 4; ++y)
+        for (std::uint8_t x = 0; x < 4; ++x)
+            for (std::uint8_t z = 0; z < 4; ++z)
+                if (Board[x][y][z].Owner == Empty) {
+                    Outside.SetCursorCoord(Cursor, 0, x);
+                    Outside.SetCursorCoord(Cursor, 1, y);
+                    Outside.SetCursorCoord(Cursor, 2, z);
+                    return;
+                }
+}
+
+void TGame::EvaluateBoard() {
+    for (auto& plane : Board)
+        for (auto& row : plane)
+            for (TCell& cell : row) cell.Score = 0;
+
+    for (std::size_t family = 0; family < FamilyCount; ++family) {
+        if (GameOver) return;
+        for (std::size_t l = FamilyStart[family]; l < FamilyStart[family + 1]; ++l) {
+            const TLine& line = Lines[l];
+            int human = 0;
+            int computer = 0;
+            for (const TCellPos& p : line.Cells) {
+                const std::uint8_t owner = Cell(p).Owner;
+                human += owner == Human;
+                computer += owner == Computer;
+            }
+            if (human == 4 || computer == 4) {
+                GameOver = true;
+                const std::uint32_t colour = human == 4 ? ColourPurple : ColourAqua;
+                for (const TCellPos& p : line.Cells) Outside.RecolourPiece(Cell(p).Piece, colour);
+                Outside.ShowMessage(human == 4 ? MsgYouWin : MsgYouLose);
+                continue;
+            }
+            const std::int32_t value = LineValue(human, computer);
+            for (const TCellPos& p : line.Cells) Cell(p).Score += value;
+        }
+    }
+}
+
+std::int32_t TGame::BestScore() const {
+    std::int32_t best = 0;
+    for (const auto& plane : Board)
+        for (const auto& row : plane)
+            for (const TCell& cell : row)
+                if (cell.Owner == Empty && cell.Score > best) best = cell.Score;
+    return best;
+}
+
+void TGame::CollectBestCells(std::int32_t value) {
+    BestCells.clear();
+    for (std::uint8_t x = 0; x < 4; ++x)
+        for (std::uint8_t y = 0; y < 4; ++y)
+            for (std::uint8_t z = 0; z < 4; ++z) {
+                const TCell& cell = Board[x][y][z];
+                if (cell.Owner == Empty && cell.Score == value) BestCells.push_back({x, y, z});
+            }
+}
+
+void TGame::ComputerMove() {
+    CollectBestCells(BestScore());
+    if (BestCells.empty()) {
+        GameOver = true;
+        Outside.ShowMessage(MsgGameOver);
+        return;
+    }
+    const auto i = static_cast<std::uint8_t>(RandomBelow(static_cast<std::uint32_t>(BestCells.size())));
+    const TCellPos p = BestCells[i];
+    PlacePiece(Computer, PackPos(p.x, p.y, p.z));
+}
+
+std::uint32_t TGame::RandomBelow(std::uint32_t n) {
+    RandomSeed = RandomSeed * 134775813u + 1u;  // wraps modulo 2^32
+    return static_cast<std::uint32_t>((std::uint64_t(n) * RandomSeed) >> 32);
+}
+
+}  // namespace game

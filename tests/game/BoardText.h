@@ -1,0 +1,41 @@
+#pragma once
+
+// Boards written as text: four layers, one per floor y = 0..3, each of 16 characters that give
+// the rows z = 0..3 of four cells x = 0..3. 'X' is the human, 'O' the computer, '.' empty;
+// spaces are only for the eye.
+
+#include "game/Game.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+using TBoardLayers = std::array<const char*, 4>;
+
+// Places the pieces through PlacePiece, so the view gets its spheres as in a real game.
+inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
+    for (std::uint8_t y = 0; y < 4; ++y) {
+        std::string cells;
+        for (const char* c = layers[y]; *c; ++c)
+            if (*c != ' ') cells += *c;
+        if (cells.size() != 16) throw std::invalid_argument("a layer needs 16 cells: " + std::string(layers[y]));
+        for (std::uint8_t z = 0; z < 4; ++z)
+            for (std::uint8_t x = 0; x < 4; ++x) {
+                const char c = cells[z * 4 + x];
+                if (c == 'X') g.PlacePiece(game::Human, game::PackPos(x, y, z));
+                else if (c == 'O') g.PlacePiece(game::Computer, game::PackPos(x, y, z));
+                else if (c != '.') throw std::invalid_argument("unknown cell '" + std::string(1, c) + "'");
+            }
+    }
+}
+
+inline std::string BoardToText(const game::TGame& g) {
+    std::string text;
+    for (std::uint8_t y = 0; y < 4; ++y) {
+        for (std::uint8_t z = 0; z < 4; ++z) {
+            for (std::uint8_t x = 0; x < 4; ++x) text += ".XO"[g.Board[x][y][z].Owner];
+            text += z < 3 ? ' ' : '\n';
+        }
+    }
+    return text;
+}

@@ -1,0 +1,118 @@
+#include "BoardText.h"
+#include "RecordingOutside.h"
+
+#include "game/Lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using game::TCellPos;
+
+namespace {
+
+struct GameFixture : ::testing::Test {
+    TRecordingOutside Outside;
+    game::TGame Game{Outside};
+    void SetUp() override { Game.NewGame(); }
+    std::int32_t Score(TCellPos p) { return Game.Cell(p).Score; }
+};
+
+using Evaluate = GameFixture;
+
+}  // namespace
+
+TEST_F(Evaluate, EmptyBoardScoresSevenOnCornersAndInnerCellsAndFourElsewhere) {
+    int sevens = 0;
+    for (std::uint8_t x = 0; x < 4; ++x)
+        for (std::uint8_t y = 0; y < 4; ++y)
+            for (std::uint8_t z = 0; z < 4; ++z) {
+                auto edge = [](int c) { return c == 0 || c == 3; };
+                const bool corner = edge(x) && edge(y) && edge(z);
+                const bool inner = !edge(x) && !edge(y) && !edge(z);
+                const int expected = corner || inner ? 7 : 4;
+                EXPECT_EQ(Score({x, y, z}), expected) << TRecordingOutside::Name({x, y, z});
+                sevens += expected == 7;
+            }
+    EXPECT_EQ(sevens, 16);
+    EXPECT_TRUE(Outside.Messages.empty());
+    EXPECT_FALSE(Game.GameOver);
+}
+
+TEST_F(Evaluate, ScoresFollowTheLineValues) {
+    struct Case {
+        const char* Name;
+        TBoardLayers Board;
+        std::vector<std::pair<TCellPos, std::int32_t>> Scores;
+    };
+    const std::vector<Case> cases = {
+        {"one human piece",
+         {"X... .... .... ....", "................", "................", "................"},
+         {{{0, 0, 0}, 70}, {{0, 0, 1}, 13}, {{0, 1, 0}, 13}, {{1, 1, 0}, 13}, {{1, 1, 1}, 16}, {{2, 2, 2}, 16}, {{3, 3, 3}, 16}, {{1, 2, 2}, 7}}},
+        {"a human and a computer piece",
+         {"X... O... .... ....", "................", "................", "................"},
+         {{{0, 0, 2}, 3}, {{0, 0, 3}, 6}, {{1, 1, 1}, 25}, {{0, 1, 1}, 22}}},
+        {"three human pieces in a row", {"X... X... X... ....", "................", "................", "................"}, {{{0, 0, 3}, 1006}}},
+        {"three computer pieces in a row", {"O... O... O... ....", "................", "................", "................"}, {{{0, 0, 3}, 1006}}},
+    };
+    for (const Case& c : cases) {
+        Game.NewGame();
+        PlaceBoard(Game, c.Board);
+        Game.EvaluateBoard();
+        for (const auto& [cell, score] : c.Scores) EXPECT_EQ(Score(cell), score) << c.Name << " at " << TRecordingOutside::Name(cell);
+        EXPECT_FALSE(Game.GameOver) << c.Name;
+    }
+}
+
+TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenShowsOneMessage) {
+    for (const std::uint8_t player : {game::Human, game::Computer}) {
+        for (std::size_t l = 0; l < game::LineCount; ++l) {
+            Game.NewGame();
+            const auto& line = game::Lines[l].Cells;
+            for (const TCellPos& p : line) Game.PlacePiece(player, game::PackPos(p.x, p.y, p.z));
+            Outside.ClearRecords();
+            std::vector<std::uint32_t> coloursAtMessage;
+            Outside.OnMessage = [&] {
+                for (const TCellPos& p : line) coloursAtMessage.push_back(static_cast<TRecordedPiece*>(Game.Cell(p).Piece)->Colour);
+            };
+            Game.EvaluateBoard();
+            Outside.OnMessage = nullptr;
+
+            const std::uint32_t colour = player == game::Human ? game::ColourPurple : game::ColourAqua;
+            std::vector<std::string> expectedLog;
+            for (const TCellPos& p : line) expectedLog.push_back("recolour " + TRecordingOutside::Name(p));
+            expectedLog.push_back(std::string("message ") + std::string(player == game::Human ? game::MsgYouWin : game::MsgYouLose));
+            EXPECT_EQ(Outside.Log, expectedLog) << "line " << l + 1 << " player " << int(player);
+            EXPECT_EQ(coloursAtMessage, std::vector<std::uint32_t>(4, colour)) << "line " << l + 1;
+            EXPECT_TRUE(Game.GameOver);
+        }
+    }
+}
+
+TEST_F(Evaluate, DoubleCompletionRecoloursOnlyTheFirstLineAndStopsAtTheNextFamily) {
+    // (0,0,0) completes both the row along z (line 1) and the row along x (line 17).
+    PlaceBoard(Game, {"XXXX X... X... X...", "................", "................", "................"});
+    Outside.ClearRecords();
+    Game.EvaluateBoard();
+    EXPECT_EQ(Outside.Log, (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)", "recolour (0,0,3)", "message YOU WIN! :)"}));
+    EXPECT_EQ(static_cast<TRecordedPiece*>(Game.Cell({1, 0, 0}).Piece)->Colour, 0x0000FFu);
+}
+
+TEST_F(Evaluate, TwoWonLinesOfOneFamilyAreBothAnnounced) {
+    // No test between the lines of one family: rows z at (x=0,y=0) and (x=1,y=0) are lines 1 and 5.
+    PlaceBoard(Game, {"XX.. XX.. XX.. XX..", "................", "................", "................"});
+    Game.EvaluateBoard();
+    EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"YOU WIN! :)", "YOU WIN! :)"}));
+}
+
+TEST_F(Evaluate, WhileTheGameIsOverOnlyClearsTheScores) {
+    PlaceBoard(Game, {"XXXX ............", "................", "................", "................"});
+    Game.EvaluateBoard();
+    ASSERT_TRUE(Game.GameOver);
+    Outside.ClearRecords();
+    Game.EvaluateBoard();
+    EXPECT_TRUE(Outside.Log.empty());
+    for (auto& plane : Game.Board)
+        for (auto& row : plane)
+            for (auto& cell : row) EXPECT_EQ(cell.Score, 0);
+}

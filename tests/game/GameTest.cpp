@@ -1,0 +1,247 @@
+#include "BoardText.h"
+#include "RecordingOutside.h"
+
+#include <gtest/gtest.h>
+
+using game::TCellPos;
+
+namespace {
+
+struct GameFixture : ::testing::Test {
+    TRecordingOutside Outside;
+    game::TGame Game{Outside};
+
+    TCellPos CursorCell() const { return {std::uint8_t(Outside.CursorAt.X), std::uint8_t(Outside.CursorAt.Y), std::uint8_t(Outside.CursorAt.Z)}; }
+    void MoveCursor(TCellPos p) {
+        Outside.CursorAt = {float(p.x), float(p.y), float(p.z)};
+    }
+    std::uint32_t Colour(TCellPos p) { return static_cast<TRecordedPiece*>(Game.Cell(p).Piece)->Colour; }
+    std::vector<TCellPos> ComputerPieces() const {
+        std::vector<TCellPos> pieces;
+        for (const auto* p : Outside.AlivePieces())
+            if (p->Player == game::Computer) pieces.push_back(p->Pos);
+        return pieces;
+    }
+};
+
+using Turn = GameFixture;
+using NewGame = GameFixture;
+using ComputerMove = GameFixture;
+
+// A full board with no line of four for either player (32 pieces each).
+constexpr TBoardLayers DrawnBoard = {"XOOO XXXO XXOX OOXO", "XXXO OOXO XXOX XXOX", "OOXX OOOX XOXO OXOX", "XOOO XOOX OXXO OXOX"};
+
+}  // namespace
+
+TEST(Random, FirstDrawsOfARun) {
+    TRecordingOutside outside;
+    game::TGame g(outside);
+    EXPECT_EQ(g.RandomBelow(64), 0u);  // the seed becomes 1: every n gives 0
+    EXPECT_EQ(g.RandomSeed, 1u);
+    {
+        game::TGame second(outside);
+        second.RandomBelow(1);
+        EXPECT_EQ(second.RandomBelow(31), 0u);  // 31 x 134775814 still stays below 2^32
+        second.RandomSeed = 1;
+        EXPECT_EQ(second.RandomBelow(32), 1u);
+    }
+    g.RandomBelow(8);
+    EXPECT_EQ(g.RandomBelow(2), 1u);
+    EXPECT_EQ(g.RandomSeed, 134775814u * 134775813u + 1u);
+}
+
+TEST_F(Turn, BeforeTheFirstNewGameEnterDoesNothing) {
+    Game.PlayTurn();
+    EXPECT_TRUE(Outside.Log.empty());
+    EXPECT_EQ(Game.RandomSeed, 0u);
+}
+
+TEST_F(Turn, FirstEnterLeavesNineBestCandidatesAndPlaysTheFirst) {
+    Game.NewGame();
+    EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
+    Game.PlayTurn();
+    EXPECT_EQ(Game.BestCells, (std::vector<TCellPos>{{0, 0, 3}, {0, 3, 0}, {0, 3, 3}, {1, 1, 1}, {2, 2, 2}, {3, 0, 0}, {3, 0, 3}, {3, 3, 0}, {3, 3, 3}}));
+    EXPECT_EQ(ComputerPieces(), (std::vector<TCellPos>{{0, 0, 3}}));
+    EXPECT_EQ(Colour({0, 0, 3}), game::ColourAqua);
+    EXPECT_EQ(Colour({0, 0, 0}), 0x0000FFu);
+    EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
+}
+
+TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
+    Game.NewGame();
+    struct Step {
+        TCellPos Human, Computer;
+        std::size_t Candidates;
+    };
+    const std::vector<Step> steps = {
+        {{0, 0, 0}, {0, 0, 3}, 9}, {{0, 0, 1}, {0, 3, 0}, 8}, {{0, 0, 2}, {0, 2, 1}, 2}, {{1, 0, 0}, {0, 1, 2}, 1}};
+    for (const Step& s : steps) {
+        ASSERT_EQ(CursorCell(), s.Human);
+        Game.PlayTurn();
+        EXPECT_EQ(Game.Cell(s.Human).Owner, game::Human);
+        EXPECT_EQ(Game.Cell(s.Computer).Owner, game::Computer) << TRecordingOutside::Name(s.Computer);
+        EXPECT_EQ(Game.BestCells.size(), s.Candidates);
+    }
+    EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"YOU LOOSE! :("}));
+    EXPECT_TRUE(Game.GameOver);
+    for (TCellPos p : {TCellPos{0, 0, 3}, TCellPos{0, 1, 2}, TCellPos{0, 2, 1}, TCellPos{0, 3, 0}}) EXPECT_EQ(Colour(p), game::ColourAqua);
+    // The marker still jumps after the game has ended, to the first free point in (y, x, z) order.
+    EXPECT_EQ(CursorCell(), (TCellPos{1, 0, 1}));
+    EXPECT_EQ(BoardToText(Game), "XX.. X... X... O...\n.... .... O... ....\n.... O... .... ....\nO... .... .... ....\n");
+}
+
+TEST_F(Turn, TheCursorFillsAFloorBeforeItClimbs) {
+    Game.NewGame();
+    PlaceBoard(Game, {"X... X... X... X...", "................", "................", "................"});
+    Game.MoveCursorToFirstFree();
+    EXPECT_EQ(CursorCell(), (TCellPos{1, 0, 0}));
+}
+
+TEST_F(Turn, EnterOnAnOccupiedPointStillLetsTheComputerMove) {
+    Game.NewGame();
+    Game.PlayTurn();  // human (0,0,0), computer (0,0,3)
+    MoveCursor({0, 0, 3});
+    Outside.ClearRecords();
+    Game.PlayTurn();
+    EXPECT_EQ(Outside.AlivePieces().size(), 3u);
+    const auto computer = ComputerPieces();
+    ASSERT_EQ(computer.size(), 2u);
+    EXPECT_EQ(Colour(computer[0]), game::ColourBlue);
+    EXPECT_EQ(Colour(computer[1]), game::ColourAqua);
+    // The older piece turns blue before the new one is created.
+    ASSERT_GE(Outside.Log.size(), 2u);
+    EXPECT_EQ(Outside.Log[0], "recolour (0,0,3)");
+    EXPECT_EQ(Outside.Log[1], "create " + TRecordingOutside::Name(computer[1]));
+    EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
+}
+
+TEST_F(Turn, PlacingOnAnOccupiedPointChangesNothing) {
+    Game.NewGame();
+    Game.PlacePiece(game::Computer, game::PackPos(2, 1, 3));
+    Game.PlacePiece(game::Human, game::PackPos(2, 1, 3) | 0xAB000000u);  // the top byte is ignored
+    EXPECT_EQ(Game.Cell({2, 1, 3}).Owner, game::Computer);
+    EXPECT_EQ(Outside.AlivePieces().size(), 1u);
+}
+
+TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
+    Game.NewGame();
+    PlaceBoard(Game, {"XXX. .... .... ....", "................", "................", "................"});
+    MoveCursor({3, 0, 0});
+    const auto seed = Game.RandomSeed;
+    Game.PlayTurn();
+    EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"YOU WIN! :)"}));
+    EXPECT_TRUE(ComputerPieces().empty());
+    EXPECT_EQ(Game.RandomSeed, seed);
+    EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
+}
+
+TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
+    Game.NewGame();
+    // Leave (0,0,0), a human cell, and (1,0,0), a computer cell, free; the human takes the first.
+    TBoardLayers layers = DrawnBoard;
+    std::string floor0 = layers[0];
+    floor0[0] = '.';
+    floor0[1] = '.';
+    layers[0] = floor0.c_str();
+    PlaceBoard(Game, layers);
+    Game.EvaluateBoard();
+    Game.MoveCursorToFirstFree();
+    Game.PlayTurn();
+    EXPECT_TRUE(Outside.Messages.empty());
+    EXPECT_FALSE(Game.GameOver);
+    EXPECT_EQ(Game.Cell({1, 0, 0}).Owner, game::Computer);
+    EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));  // nowhere to go: stays
+
+    const auto seed = Game.RandomSeed;
+    Game.PlayTurn();
+    EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"GAME OVER!"}));
+    EXPECT_TRUE(Game.GameOver);
+    EXPECT_TRUE(Game.BestCells.empty());
+    EXPECT_EQ(Game.RandomSeed, seed);
+}
+
+TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
+    Game.NewGame();
+    TBoardLayers layers = DrawnBoard;
+    std::string floor3 = layers[3];
+    floor3[0] = '.';  // (0,3,0) is the human's in the drawn board
+    layers[3] = floor3.c_str();
+    PlaceBoard(Game, layers);
+    Game.MoveCursorToFirstFree();
+    ASSERT_EQ(CursorCell(), (TCellPos{0, 3, 0}));
+    Game.PlayTurn();
+    EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"GAME OVER!"}));
+    EXPECT_TRUE(Game.GameOver);
+    EXPECT_EQ(Game.BestScore(), 0);
+}
+
+TEST_F(NewGame, ResetsEverythingButTheRandomSource) {
+    Game.NewGame();
+    for (int i = 0; i < 4; ++i) Game.PlayTurn();
+    ASSERT_TRUE(Game.GameOver);
+    Outside.Camera = {1, 2, 3};
+    const auto seed = Game.RandomSeed;
+    Outside.ClearRecords();
+
+    Game.NewGame();
+    EXPECT_FALSE(Game.GameOver);
+    EXPECT_TRUE(Outside.AlivePieces().empty());
+    EXPECT_EQ(Outside.CursorsCreated, 2);
+    EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
+    EXPECT_EQ(Outside.Camera, (std::array<float, 3>{-10, 10, -25}));
+    EXPECT_EQ(Game.LastComputerMove.x, game::NoMove);
+    EXPECT_EQ(Game.RandomSeed, seed);
+    // The camera is put back coordinate by coordinate, after the pieces are gone.
+    std::vector<std::string> cameraSteps;
+    for (const auto& entry : Outside.Log)
+        if (entry.rfind("camera", 0) == 0) cameraSteps.push_back(entry);
+    EXPECT_EQ(cameraSteps, (std::vector<std::string>{"camera 0", "camera 1", "camera 2"}));
+    EXPECT_EQ(Outside.Log.back(), "cursor");
+
+    // The first computer piece of the new game recolours nothing, and the draws go on.
+    Outside.ClearRecords();
+    Game.PlayTurn();
+    for (const auto& entry : Outside.Log) EXPECT_NE(entry.rfind("recolour", 0), 0u) << entry;
+    EXPECT_EQ(Game.RandomSeed, seed * 134775813u + 1u);
+}
+
+TEST_F(NewGame, DuringAGameReplacesTheMarkerAndClearsThePieces) {
+    Game.NewGame();
+    Game.PlayTurn();
+    MoveCursor({2, 3, 1});
+    Game.NewGame();
+    EXPECT_TRUE(Outside.AlivePieces().empty());
+    EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
+    for (auto& plane : Game.Board)
+        for (auto& row : plane)
+            for (auto& cell : row) {
+                EXPECT_FALSE(cell.HasPiece);
+                EXPECT_EQ(cell.Owner, game::Empty);
+            }
+}
+
+TEST_F(ComputerMove, TakesOnlyTheBestCellsInXYZOrder) {
+    Game.NewGame();
+    // Equal best scores at (0,3,0) and (1,0,0): (0,3,0) comes first in (x, y, z) order.
+    for (auto& plane : Game.Board)
+        for (auto& row : plane)
+            for (auto& cell : row) cell.Score = 5;
+    Game.Cell({0, 3, 0}).Score = 40;
+    Game.Cell({1, 0, 0}).Score = 40;
+    Game.Cell({0, 0, 0}).Score = 90;
+    Game.PlacePiece(game::Human, game::PackPos(0, 0, 0));  // occupied cells do not count
+    EXPECT_EQ(Game.BestScore(), 40);
+    Game.ComputerMove();
+    EXPECT_EQ(Game.BestCells, (std::vector<TCellPos>{{0, 3, 0}, {1, 0, 0}}));
+    EXPECT_EQ(Game.Cell({0, 3, 0}).Owner, game::Computer);
+    EXPECT_EQ(Game.LastComputerMove, (TCellPos{0, 3, 0}));
+}
+
+TEST_F(ComputerMove, ASecondGameMeetsTheDrawsAfterTheFirst) {
+    Game.NewGame();
+    for (int i = 0; i < 4; ++i) Game.PlayTurn();
+    Game.NewGame();
+    Game.PlayTurn();  // the same nine candidates as in the first game, but the fifth draw picks index 2
+    EXPECT_EQ(Game.BestCells.size(), 9u);
+    EXPECT_EQ(ComputerPieces(), (std::vector<TCellPos>{{0, 3, 3}}));
+}
