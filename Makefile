@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 
 PACKAGES := g++ make cmake pkg-config \
             qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
-            libgtest-dev libgmock-dev libbenchmark-dev \
+            libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool fonts-dejavu-core
 
 WITH_DISPLAY := tools/with-display

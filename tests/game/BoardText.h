@@ -12,6 +12,10 @@
 
 using TBoardLayers = std::array<const char*, 4>;
 
+// A full board with no line of four for either player (32 pieces each).
+inline constexpr TBoardLayers DrawnBoard = {"XOOO XXXO XXOX OOXO", "XXXO OOXO XXOX XXOX", "OOXX OOOX XOXO OXOX",
+                                            "XOOO XOOX OXXO OXOX"};
+
 // Places the pieces through PlacePiece, so the view gets its spheres as in a real game.
 inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
     for (std::uint8_t y = 0; y < 4; ++y) {
@@ -22,9 +26,12 @@ inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
         for (std::uint8_t z = 0; z < 4; ++z)
             for (std::uint8_t x = 0; x < 4; ++x) {
                 const char c = cells[z * 4 + x];
-                if (c == 'X') g.PlacePiece(game::Human, game::PackPos(x, y, z));
-                else if (c == 'O') g.PlacePiece(game::Computer, game::PackPos(x, y, z));
-                else if (c != '.') throw std::invalid_argument("unknown cell '" + std::string(1, c) + "'");
+                if (c == 'X')
+                    g.PlacePiece(game::Human, game::PackPos(x, y, z));
+                else if (c == 'O')
+                    g.PlacePiece(game::Computer, game::PackPos(x, y, z));
+                else if (c != '.')
+                    throw std::invalid_argument("unknown cell '" + std::string(1, c) + "'");
             }
     }
 }

@@ -48,18 +48,30 @@ TEST_F(Evaluate, ScoresFollowTheLineValues) {
     const std::vector<Case> cases = {
         {"one human piece",
          {"X... .... .... ....", "................", "................", "................"},
-         {{{0, 0, 0}, 70}, {{0, 0, 1}, 13}, {{0, 1, 0}, 13}, {{1, 1, 0}, 13}, {{1, 1, 1}, 16}, {{2, 2, 2}, 16}, {{3, 3, 3}, 16}, {{1, 2, 2}, 7}}},
+         {{{0, 0, 0}, 70},
+          {{0, 0, 1}, 13},
+          {{0, 1, 0}, 13},
+          {{1, 1, 0}, 13},
+          {{1, 1, 1}, 16},
+          {{2, 2, 2}, 16},
+          {{3, 3, 3}, 16},
+          {{1, 2, 2}, 7}}},
         {"a human and a computer piece",
          {"X... O... .... ....", "................", "................", "................"},
          {{{0, 0, 2}, 3}, {{0, 0, 3}, 6}, {{1, 1, 1}, 25}, {{0, 1, 1}, 22}}},
-        {"three human pieces in a row", {"X... X... X... ....", "................", "................", "................"}, {{{0, 0, 3}, 1006}}},
-        {"three computer pieces in a row", {"O... O... O... ....", "................", "................", "................"}, {{{0, 0, 3}, 1006}}},
+        {"three human pieces in a row",
+         {"X... X... X... ....", "................", "................", "................"},
+         {{{0, 0, 3}, 1006}}},
+        {"three computer pieces in a row",
+         {"O... O... O... ....", "................", "................", "................"},
+         {{{0, 0, 3}, 1006}}},
     };
     for (const Case& c : cases) {
         Game.NewGame();
         PlaceBoard(Game, c.Board);
         Game.EvaluateBoard();
-        for (const auto& [cell, score] : c.Scores) EXPECT_EQ(Score(cell), score) << c.Name << " at " << TRecordingOutside::Name(cell);
+        for (const auto& [cell, score] : c.Scores)
+            EXPECT_EQ(Score(cell), score) << c.Name << " at " << TRecordingOutside::Name(cell);
         EXPECT_FALSE(Game.GameOver) << c.Name;
     }
 }
@@ -73,7 +85,8 @@ TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenShowsOneMessage) 
             Outside.ClearRecords();
             std::vector<std::uint32_t> coloursAtMessage;
             Outside.OnMessage = [&] {
-                for (const TCellPos& p : line) coloursAtMessage.push_back(static_cast<TRecordedPiece*>(Game.Cell(p).Piece)->Colour);
+                for (const TCellPos& p : line)
+                    coloursAtMessage.push_back(static_cast<TRecordedPiece*>(Game.Cell(p).Piece)->Colour);
             };
             Game.EvaluateBoard();
             Outside.OnMessage = nullptr;
@@ -81,7 +94,8 @@ TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenShowsOneMessage) 
             const std::uint32_t colour = player == game::Human ? game::ColourPurple : game::ColourAqua;
             std::vector<std::string> expectedLog;
             for (const TCellPos& p : line) expectedLog.push_back("recolour " + TRecordingOutside::Name(p));
-            expectedLog.push_back(std::string("message ") + std::string(player == game::Human ? game::MsgYouWin : game::MsgYouLose));
+            expectedLog.push_back(std::string("message ") +
+                                  std::string(player == game::Human ? game::MsgYouWin : game::MsgYouLose));
             EXPECT_EQ(Outside.Log, expectedLog) << "line " << l + 1 << " player " << int(player);
             EXPECT_EQ(coloursAtMessage, std::vector<std::uint32_t>(4, colour)) << "line " << l + 1;
             EXPECT_TRUE(Game.GameOver);
@@ -94,7 +108,8 @@ TEST_F(Evaluate, DoubleCompletionRecoloursOnlyTheFirstLineAndStopsAtTheNextFamil
     PlaceBoard(Game, {"XXXX X... X... X...", "................", "................", "................"});
     Outside.ClearRecords();
     Game.EvaluateBoard();
-    EXPECT_EQ(Outside.Log, (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)", "recolour (0,0,3)", "message YOU WIN! :)"}));
+    EXPECT_EQ(Outside.Log, (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)",
+                                                     "recolour (0,0,3)", "message YOU WIN! :)"}));
     EXPECT_EQ(static_cast<TRecordedPiece*>(Game.Cell({1, 0, 0}).Piece)->Colour, 0x0000FFu);
 }
 

@@ -11,10 +11,10 @@ struct GameFixture : ::testing::Test {
     TRecordingOutside Outside;
     game::TGame Game{Outside};
 
-    TCellPos CursorCell() const { return {std::uint8_t(Outside.CursorAt.X), std::uint8_t(Outside.CursorAt.Y), std::uint8_t(Outside.CursorAt.Z)}; }
-    void MoveCursor(TCellPos p) {
-        Outside.CursorAt = {float(p.x), float(p.y), float(p.z)};
+    TCellPos CursorCell() const {
+        return {std::uint8_t(Outside.CursorAt.X), std::uint8_t(Outside.CursorAt.Y), std::uint8_t(Outside.CursorAt.Z)};
     }
+    void MoveCursor(TCellPos p) { Outside.CursorAt = {float(p.x), float(p.y), float(p.z)}; }
     std::uint32_t Colour(TCellPos p) { return static_cast<TRecordedPiece*>(Game.Cell(p).Piece)->Colour; }
     std::vector<TCellPos> ComputerPieces() const {
         std::vector<TCellPos> pieces;
@@ -27,9 +27,6 @@ struct GameFixture : ::testing::Test {
 using Turn = GameFixture;
 using NewGame = GameFixture;
 using ComputerMove = GameFixture;
-
-// A full board with no line of four for either player (32 pieces each).
-constexpr TBoardLayers DrawnBoard = {"XOOO XXXO XXOX OOXO", "XXXO OOXO XXOX XXOX", "OOXX OOOX XOXO OXOX", "XOOO XOOX OXXO OXOX"};
 
 }  // namespace
 
@@ -60,7 +57,9 @@ TEST_F(Turn, FirstEnterLeavesNineBestCandidatesAndPlaysTheFirst) {
     Game.NewGame();
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
     Game.PlayTurn();
-    EXPECT_EQ(Game.BestCells, (std::vector<TCellPos>{{0, 0, 3}, {0, 3, 0}, {0, 3, 3}, {1, 1, 1}, {2, 2, 2}, {3, 0, 0}, {3, 0, 3}, {3, 3, 0}, {3, 3, 3}}));
+    EXPECT_EQ(Game.BestCells,
+              (std::vector<TCellPos>{
+                  {0, 0, 3}, {0, 3, 0}, {0, 3, 3}, {1, 1, 1}, {2, 2, 2}, {3, 0, 0}, {3, 0, 3}, {3, 3, 0}, {3, 3, 3}}));
     EXPECT_EQ(ComputerPieces(), (std::vector<TCellPos>{{0, 0, 3}}));
     EXPECT_EQ(Colour({0, 0, 3}), game::ColourAqua);
     EXPECT_EQ(Colour({0, 0, 0}), 0x0000FFu);
@@ -84,7 +83,8 @@ TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
     }
     EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"YOU LOOSE! :("}));
     EXPECT_TRUE(Game.GameOver);
-    for (TCellPos p : {TCellPos{0, 0, 3}, TCellPos{0, 1, 2}, TCellPos{0, 2, 1}, TCellPos{0, 3, 0}}) EXPECT_EQ(Colour(p), game::ColourAqua);
+    for (TCellPos p : {TCellPos{0, 0, 3}, TCellPos{0, 1, 2}, TCellPos{0, 2, 1}, TCellPos{0, 3, 0}})
+        EXPECT_EQ(Colour(p), game::ColourAqua);
     // The marker still jumps after the game has ended, to the first free point in (y, x, z) order.
     EXPECT_EQ(CursorCell(), (TCellPos{1, 0, 1}));
     EXPECT_EQ(BoardToText(Game), "XX.. X... X... O...\n.... .... O... ....\n.... O... .... ....\nO... .... .... ....\n");

@@ -1,0 +1,84 @@
+// The game core's own cost: one evaluation of a mid-game board, and one whole turn.
+
+#include "game/Game.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// A view that does nothing but hand out distinct references, so only the game's work is timed.
+class TSilentOutside : public game::IGameOutside {
+public:
+    game::TPieceRef CreatePiece(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) override {
+        return &Pieces[Next++ % Pieces.size()];
+    }
+    void RecolourPiece(game::TPieceRef, std::uint32_t) override {}
+    void DestroyPiece(game::TPieceRef) override {}
+    game::TCursorRef CreateCursor() override {
+        Cursor = {};
+        return &Cursor;
+    }
+    game::TCursorPos CursorPosition(game::TCursorRef) const override { return Cursor; }
+    void SetCursorCoord(game::TCursorRef, int axis, float value) override {
+        (axis == 0 ? Cursor.X : axis == 1 ? Cursor.Y : Cursor.Z) = value;
+    }
+    void SetCameraCoord(int, float) override {}
+    void ShowMessage(std::string_view) override {}
+
+    std::array<int, 128> Pieces{};
+    std::size_t Next = 0;
+    game::TCursorPos Cursor;
+};
+
+// Ten pieces on the board, five each, and no line that either player could complete in one move.
+void MidGame(game::TGame& g) {
+    g.NewGame();
+    const game::TCellPos human[] = {{0, 0, 0}, {1, 2, 3}, {2, 1, 0}, {3, 3, 1}, {0, 3, 2}};
+    const game::TCellPos computer[] = {{1, 1, 1}, {2, 2, 2}, {3, 0, 3}, {0, 2, 0}, {2, 3, 1}};
+    for (int i = 0; i < 5; ++i) {
+        g.PlacePiece(game::Human, game::PackPos(human[i].x, human[i].y, human[i].z));
+        g.PlacePiece(game::Computer, game::PackPos(computer[i].x, computer[i].y, computer[i].z));
+    }
+    g.EvaluateBoard();
+}
+
+void BM_EvaluateBoard(benchmark::State& state) {
+    TSilentOutside outside;
+    game::TGame g(outside);
+    MidGame(g);
+    if (g.GameOver) state.SkipWithError("the mid-game board is already decided");
+    for (auto _ : state) {
+        g.EvaluateBoard();
+        benchmark::DoNotOptimize(g.Board[0][0][0].Score);
+    }
+}
+BENCHMARK(BM_EvaluateBoard);
+
+void BM_WholeTurn(benchmark::State& state) {
+    TSilentOutside outside;
+    game::TGame g(outside);
+    MidGame(g);
+    // Every iteration puts the mid-game board back (a copy of 64 cells, small beside the turn)
+    // and plays the same turn on it.
+    game::TCell board[4][4][4];
+    std::memcpy(board, g.Board, sizeof board);
+    const auto last = g.LastComputerMove;
+    const auto seed = g.RandomSeed;
+    for (auto _ : state) {
+        std::memcpy(g.Board, board, sizeof board);
+        g.LastComputerMove = last;
+        g.RandomSeed = seed;
+        outside.Cursor = {3, 3, 3};
+        g.PlayTurn();
+        benchmark::DoNotOptimize(g.LastComputerMove);
+    }
+    if (g.GameOver) state.SkipWithError("the measured turn ended the game");
+}
+BENCHMARK(BM_WholeTurn);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+#include "Application.h"
+
+#include "MessageBox.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QSurfaceFormat>
+#include <exception>
+
+void SetDefaultSurfaceFormat() {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(0);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+QString ApplicationTitleFromFileName(const QString& fileName) {
+    QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString ApplicationTitle() {
+    static const QString title = ApplicationTitleFromFileName(QCoreApplication::applicationFilePath());
+    return title;
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The images live in this static library; nothing else would pull their registration in.
+    Q_INIT_RESOURCE(icons);
+    // The window has no icon of its own: it and the task-bar entry show the application's.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/morvex3d.png")));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowErrorBox(QStringLiteral("Unknown error"));
+    }
+    return false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// Asks every OpenGL context for a compatibility profile: the view draws with the fixed-function
+// pipeline, which a core profile lacks. Must run before the application object exists.
+void SetDefaultSurfaceFormat();
+
+// The program's title, from its file name: the name without folder and without everything from
+// its first dot on, the first character as it is and the rest in lower case.
+QString ApplicationTitleFromFileName(const QString& fileName);
+
+// The title of this running program; it captions every message box.
+QString ApplicationTitle();
+
+// The application object. An exception that escapes an event handler ends up here: it is shown
+// in an error box and the event loop goes on.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,27 @@
+#include "GLSViewer.h"
+
+#include <QMouseEvent>
+
+TGLSViewer::TGLSViewer(const scene::TScene& scene, const scene::TCamera& camera, QWidget* parent)
+    : QOpenGLWidget(parent), Scene(scene), Camera(camera) {
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumSize(1, 1);
+}
+
+void TGLSViewer::paintGL() {
+    // Qt has set the viewport in device pixels; the projection works from the logical size.
+    Renderer.RenderFrame(Scene, Camera, width(), height());
+    ++Frames;
+    emit FrameDrawn();
+}
+
+void TGLSViewer::mousePressEvent(QMouseEvent* event) {
+    // The widget keeps the mouse from a press until the release, so a drag goes on outside it.
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TGLSViewer::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
+}

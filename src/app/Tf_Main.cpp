@@ -1,0 +1,273 @@
+#include "Tf_Main.h"
+
+#include "MessageBox.h"
+
+#include <qdrawutil.h>
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::uint16_t VK_RETURN = 13;
+constexpr std::uint16_t VK_LEFT = 37;
+constexpr std::uint16_t VK_UP = 38;
+constexpr std::uint16_t VK_RIGHT = 39;
+constexpr std::uint16_t VK_DOWN = 40;
+
+constexpr float OrbitStep = 5;  // degrees per Ctrl+arrow
+
+const QString WindowCaption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
+
+// The panel around the view: two lowered bevels of one pixel each.
+class TBevelPanel : public QWidget {
+public:
+    explicit TBevelPanel(QWidget* parent) : QWidget(parent) { setContentsMargins(2, 2, 2, 2); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect outer = rect();
+        qDrawShadePanel(&painter, outer, palette(), true, 1);
+        qDrawShadePanel(&painter, outer.adjusted(1, 1, -1, -1), palette(), true, 1);
+    }
+};
+
+// The toolbar: always 24 pixels high, with a line along its top edge. (QToolBar resets the
+// minimum size it is given, so the height is held through the size hints.)
+class TTopLineToolBar : public QToolBar {
+public:
+    static constexpr int Height = 24;
+    explicit TTopLineToolBar(QWidget* parent) : QToolBar(parent) { setMaximumHeight(Height); }
+    QSize sizeHint() const override { return {QToolBar::sizeHint().width(), Height}; }
+    QSize minimumSizeHint() const override { return {QToolBar::minimumSizeHint().width(), Height}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QToolBar::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(0, 1, width() - 1, 1);
+    }
+};
+
+}  // namespace
+
+const QString Tf_Main::HelpText = QStringLiteral(
+    "New Game -> CTRL+N\r\r"
+    "Move -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\r\r"
+    "Rotate -> with mouse or CTRL+Arrows");
+
+std::uint16_t VirtualKeyOf(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        default:
+            // Letters, digits and space share their codes with Qt.
+            if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
+                qtKey == Qt::Key_Space)
+                return static_cast<std::uint16_t>(qtKey);
+            return 0;
+    }
+}
+
+Tf_Main::Tf_Main(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(WindowCaption);
+    setFocusPolicy(Qt::StrongFocus);
+
+    ImageList = {QIcon(QStringLiteral(":/icons/newgame.png")), QIcon(QStringLiteral(":/icons/help.png"))};
+
+    act_NewGame = new QAction(ImageList[0], QStringLiteral("New Game"), this);
+    act_NewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    act_NewGame->setShortcutContext(Qt::WindowShortcut);
+    act_Help = new QAction(ImageList[1], QStringLiteral("S\u00fag\u00f3"), this);
+    // A tooltip is the hint, followed by the shortcut in parentheses where there is one.
+    const auto hint = [](QAction* action, const QString& text) {
+        const QKeySequence key = action->shortcut();
+        action->setToolTip(key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
+    };
+    hint(act_NewGame, QStringLiteral("New Game"));
+    hint(act_Help, QStringLiteral("Help"));
+    connect(act_NewGame, &QAction::triggered, this, &Tf_Main::act_NewGameExecute);
+    connect(act_Help, &QAction::triggered, this, &Tf_Main::act_HelpExecute);
+
+    tb_Toolbar = new TTopLineToolBar(this);
+    tb_Toolbar->setObjectName(QStringLiteral("tb_Toolbar"));
+    tb_Toolbar->setMovable(false);
+    tb_Toolbar->setFloatable(false);
+    tb_Toolbar->setIconSize(QSize(16, 16));
+    tb_Toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tb_Toolbar->setFocusPolicy(Qt::NoFocus);
+    tb_Toolbar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"));
+    tb_Toolbar->addAction(act_NewGame);
+    tb_Toolbar->addAction(act_Help);
+    tb_NewGame = qobject_cast<QToolButton*>(tb_Toolbar->widgetForAction(act_NewGame));
+    tb_Help = qobject_cast<QToolButton*>(tb_Toolbar->widgetForAction(act_Help));
+    for (QToolButton* button : {tb_NewGame, tb_Help}) {
+        button->setFixedSize(23, 22);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    tb_NewGame->setObjectName(QStringLiteral("tb_NewGame"));
+    tb_Help->setObjectName(QStringLiteral("tb_Help"));
+
+    p_GLSViewer = new TBevelPanel(this);
+    p_GLSViewer->setObjectName(QStringLiteral("p_GLSViewer"));
+    p_GLSViewer->setFocusPolicy(Qt::NoFocus);
+    GLSViewer = new TGLSViewer(Scene.GLScene, *Scene.GLCamera, p_GLSViewer);
+    GLSViewer->setObjectName(QStringLiteral("GLSViewer"));
+    auto* panelLayout = new QVBoxLayout(p_GLSViewer);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(GLSViewer);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tb_Toolbar);
+    layout->addWidget(p_GLSViewer, 1);
+
+    connect(GLSViewer, &TGLSViewer::MouseDown, this, &Tf_Main::GLSViewerMouseDown);
+    connect(GLSViewer, &TGLSViewer::MouseMove, this, &Tf_Main::GLSViewerMouseMove);
+    Scene.GLScene.SetOnChange([viewer = GLSViewer] { viewer->update(); });
+
+    ApplyFixedSize(true);
+    move(DesignedPosition);
+}
+
+Tf_Main::~Tf_Main() { Scene.GLScene.SetOnChange(nullptr); }
+
+void Tf_Main::ApplyFixedSize(bool fixed) {
+    if (fixed) {
+        setFixedSize(ClientWidth, ClientHeight);
+    } else {
+        setMinimumSize(ClientWidth, ClientHeight);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void Tf_Main::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // The frame cannot be dragged to another size, but a maximised window fills the screen.
+    if (windowState() & Qt::WindowMaximized) {
+        ApplyFixedSize(false);
+        if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
+    } else if (!(windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        ApplyFixedSize(true);
+    }
+}
+
+void Tf_Main::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(VirtualKeyOf(event->key()), event->modifiers());
+    event->accept();
+}
+
+void Tf_Main::FormKeyDown(std::uint16_t Key, Qt::KeyboardModifiers Shift) {
+    if (Game.GameOver) return;
+    const bool shift = Shift.testFlag(Qt::ShiftModifier);
+    const bool ctrl = Shift.testFlag(Qt::ControlModifier);
+    switch (Key) {
+        case VK_RETURN:
+            Game.PlayTurn();
+            break;
+        case VK_LEFT:
+            if (ctrl)
+                Scene.OrbitCamera(0, OrbitStep);
+            else
+                MoveCursorOneStep(0, +1);
+            break;
+        case VK_RIGHT:
+            if (ctrl)
+                Scene.OrbitCamera(0, -OrbitStep);
+            else
+                MoveCursorOneStep(0, -1);
+            break;
+        case VK_UP:
+            if (shift)
+                MoveCursorOneStep(1, +1);
+            else if (ctrl)
+                Scene.OrbitCamera(OrbitStep, 0);
+            else
+                MoveCursorOneStep(2, +1);
+            break;
+        case VK_DOWN:
+            if (shift)
+                MoveCursorOneStep(1, -1);
+            else if (ctrl)
+                Scene.OrbitCamera(-OrbitStep, 0);
+            else
+                MoveCursorOneStep(2, -1);
+            break;
+        default:
+            break;
+    }
+}
+
+void Tf_Main::MoveCursorOneStep(int axis, int step) {
+    if (Game.Cursor == nullptr) return;
+    const game::TCursorPos at = CursorPosition(Game.Cursor);
+    const float value = axis == 0 ? at.X : axis == 1 ? at.Y : at.Z;
+    if (step > 0 ? value < 3 : value > 0) SetCursorCoord(Game.Cursor, axis, value + float(step));
+}
+
+void Tf_Main::GLSViewerMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, std::int32_t X, std::int32_t Y) {
+    MouseX = X;
+    MouseY = Y;
+}
+
+void Tf_Main::GLSViewerMouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers, std::int32_t X, std::int32_t Y) {
+    if (!Buttons.testFlag(Qt::LeftButton)) return;
+    // One pixel is one degree; each step is measured from the previous one.
+    const std::int32_t pitch = MouseY - Y;
+    const std::int32_t turn = MouseX - X;
+    Scene.OrbitCamera(float(pitch), float(turn));
+    MouseX = X;
+    MouseY = Y;
+}
+
+void Tf_Main::act_NewGameExecute() { Game.NewGame(); }
+
+void Tf_Main::act_HelpExecute() { ShowModalMessage(this, HelpText); }
+
+game::TPieceRef Tf_Main::CreatePiece(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t player) {
+    return Scene.CreatePieceSphere(x, y, z, player);
+}
+
+void Tf_Main::RecolourPiece(game::TPieceRef piece, std::uint32_t colour24) {
+    Scene.RecolourPiece(static_cast<scene::TSphere*>(piece), colour24);
+}
+
+void Tf_Main::DestroyPiece(game::TPieceRef piece) { Scene.DestroyPiece(static_cast<scene::TSphere*>(piece)); }
+
+game::TCursorRef Tf_Main::CreateCursor() { return Scene.CreateCursor(); }
+
+game::TCursorPos Tf_Main::CursorPosition(game::TCursorRef cursor) const {
+    const scene::TVec3 at = static_cast<const scene::TSphere*>(cursor)->Position();
+    return {at.X, at.Y, at.Z};
+}
+
+void Tf_Main::SetCursorCoord(game::TCursorRef cursor, int axis, float value) {
+    static_cast<scene::TSphere*>(cursor)->SetPositionCoord(axis, value);
+}
+
+void Tf_Main::SetCameraCoord(int axis, float value) { Scene.SetCameraCoord(axis, value); }
+
+void Tf_Main::ShowMessage(std::string_view text) {
+    ShowModalMessage(this, QString::fromUtf8(text.data(), qsizetype(text.size())));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+namespace scene {
+
+struct TColour {
+    float Red = 0, Green = 0, Blue = 0, Alpha = 1;
+
+    friend bool operator==(const TColour&, const TColour&) = default;
+};
+
+// 24-bit colour value: low byte red, middle byte green, high byte blue. Alpha always becomes 1.
+void AssignColour24(TColour& colour, std::uint32_t value);
+TColour Colour24(std::uint32_t value);
+
+inline constexpr std::uint32_t clrRed = 0x0000FF;
+inline constexpr std::uint32_t clrAqua = 0xFFFF00;
+inline constexpr std::uint32_t clrBlue = 0xFF0000;
+inline constexpr std::uint32_t clrPurple = 0x800080;
+inline constexpr std::uint32_t clrWhite = 0xFFFFFF;
+inline constexpr std::uint32_t clrBlack = 0x000000;
+
+enum class TBlending { Opaque, Translucent };
+
+// Front-face material of a drawn object; the defaults are OpenGL's own.
+struct TMaterial {
+    TColour Ambient{0.2f, 0.2f, 0.2f, 1};
+    TColour Diffuse{0.8f, 0.8f, 0.8f, 1};
+    TColour Specular{0, 0, 0, 1};
+    TColour Emission{0, 0, 0, 1};
+    std::uint8_t Shininess = 0;  // 0..128
+    TBlending Blending = TBlending::Opaque;
+
+    friend bool operator==(const TMaterial&, const TMaterial&) = default;
+};
+
+}  // namespace scene

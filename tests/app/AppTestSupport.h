@@ -1,0 +1,75 @@
+#pragma once
+
+// Helpers for driving the real main window with real Qt events under an X server.
+
+#include "MessageBox.h"
+#include "Tf_Main.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Every message box shown while one of these lives is seen, recorded and closed; a test can look
+// at the screen before the box goes. A box is never left open, so a test can fail but not hang.
+class TBoxCloser {
+public:
+    struct TBox {
+        QString Title;
+        QString Text;
+    };
+
+    // Runs while the box is open, before it is closed; the default closes it with OK.
+    std::function<void(TMessageBox&)> WhileOpen;
+
+    TBoxCloser() {
+        Timer.setInterval(10);
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+        Timer.start();
+    }
+
+    std::vector<TBox> Boxes;
+    std::vector<QString> Texts() const {
+        std::vector<QString> texts;
+        for (const auto& b : Boxes) texts.push_back(b.Text);
+        return texts;
+    }
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box == Current) return;
+        Current = box;
+        Boxes.push_back({box->windowTitle(), box->TextLabel()->text()});
+        if (WhileOpen) WhileOpen(*box);
+        if (box->isVisible()) box->OkButton()->click();
+        Current = nullptr;
+    }
+
+    QTimer Timer;
+    TMessageBox* Current = nullptr;
+};
+
+// Shows a fresh main window and waits until it is exposed and has drawn its first frame.
+inline std::unique_ptr<Tf_Main> ShowMainWindow() {
+    auto window = std::make_unique<Tf_Main>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window.get(), 2000);
+    (void)QTest::qWaitFor([&] { return window->GLSViewer->FramesDrawn() > 0; }, 5000);
+    return window;
+}
+
+// A key press and release sent through the window system's path, so it reaches whatever the
+// window would give it to: shortcuts first, then the focus widget.
+inline void PressKey(Tf_Main& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}

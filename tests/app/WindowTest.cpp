@@ -1,0 +1,165 @@
+#include "AppTestSupport.h"
+
+#include "Application.h"
+
+#include <QAction>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Window : ::testing::Test {
+    void SetUp() override {
+        Main = ShowMainWindow();
+        ASSERT_NE(Main, nullptr) << "the main window was never exposed";
+    }
+    QRect InClient(QWidget* w) const { return QRect(w->mapTo(Main.get(), QPoint(0, 0)), w->size()); }
+    std::unique_ptr<Tf_Main> Main;
+};
+
+}  // namespace
+
+TEST_F(Window, KeepsItsDesignedGeometry) {
+    EXPECT_EQ(Main->size(), QSize(535, 472));
+    EXPECT_EQ(Main->minimumSize(), Main->maximumSize());
+    EXPECT_EQ(Main->frameGeometry().topLeft(), QPoint(286, 127));
+    EXPECT_EQ(InClient(Main->tb_Toolbar), QRect(0, 0, 535, 24));
+    EXPECT_EQ(InClient(Main->tb_NewGame).size(), QSize(23, 22));
+    EXPECT_EQ(InClient(Main->tb_Help).size(), QSize(23, 22));
+    EXPECT_EQ(InClient(Main->tb_NewGame).x(), 0);
+    EXPECT_EQ(InClient(Main->tb_Help).x(), 23);
+    EXPECT_EQ(InClient(Main->p_GLSViewer), QRect(0, 24, 535, 448));
+    EXPECT_EQ(InClient(Main->GLSViewer), QRect(2, 26, 531, 444));
+    EXPECT_EQ(Main->windowTitle(), "Morvex 3D v1.0 --- www.morvex3d.example");
+}
+
+TEST_F(Window, MaximisingEnlargesTheView) {
+    Main->showMaximized();
+    (void)QTest::qWaitFor([&] { return Main->GLSViewer->width() > 531; }, 3000);
+    EXPECT_GT(Main->GLSViewer->width(), 531);
+    EXPECT_GT(Main->GLSViewer->height(), 444);
+    EXPECT_EQ(Main->tb_Toolbar->height(), 24);
+}
+
+TEST_F(Window, ActionsCarryTheirTextsImagesAndShortcut) {
+    EXPECT_EQ(Main->act_NewGame->text(), "New Game");
+    EXPECT_EQ(Main->act_Help->text(), QString::fromUtf8("S\u00fag\u00f3"));
+    EXPECT_EQ(Main->act_NewGame->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(Main->tb_NewGame->toolTip(), "New Game (Ctrl+N)");
+    EXPECT_EQ(Main->tb_Help->toolTip(), "Help");
+    EXPECT_EQ(Main->tb_NewGame->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    ASSERT_EQ(Main->ImageList.size(), 2);
+    for (const QIcon& image : Main->ImageList) EXPECT_FALSE(image.pixmap(16, 16).isNull());
+    EXPECT_EQ(Main->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+              QImage(":/icons/morvex3d.png").convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(ApplicationTitle, ComesFromTheProgramFileName) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"morvex3d", "morvex3d"}, {"/usr/games/morvex3d", "morvex3d"},
+        {"GAME.V2.EXE", "Game"},  {"C:/Games/MORVEX3D.EXE", "Morvex3d"},
+        {"mOrVeX", "morvex"},     {".hidden", ""},
+    };
+    for (const auto& [file, title] : cases) EXPECT_EQ(ApplicationTitleFromFileName(file), title) << file.toStdString();
+}
+
+TEST(HelpText, IsThreeLinesJoinedByTwoCarriageReturns) {
+    EXPECT_EQ(Tf_Main::HelpText.size(), 108);
+    EXPECT_EQ(Tf_Main::HelpText.count(u'\r'), 4);
+    EXPECT_FALSE(Tf_Main::HelpText.contains(u'\n'));
+    EXPECT_EQ(TMessageBox::DisplayText(Tf_Main::HelpText),
+              "New Game -> CTRL+N\n\nMove -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\n\nRotate -> with mouse or CTRL+Arrows");
+}
+
+TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
+    TBoxCloser closer;
+    bool hasIcon = true;
+    int widthLimit = 0;
+    closer.WhileOpen = [&](TMessageBox& box) {
+        hasIcon = false;
+        for (QLabel* label : box.findChildren<QLabel*>())
+            if (!label->pixmap().isNull()) hasIcon = true;
+        widthLimit = box.TextLabel()->maximumWidth();
+        EXPECT_TRUE(box.OkButton()->isDefault());
+    };
+    Main->tb_Help->click();
+    ASSERT_EQ(closer.Boxes.size(), 1u);
+    EXPECT_EQ(closer.Boxes[0].Title, ApplicationTitle());
+    EXPECT_EQ(closer.Boxes[0].Text, TMessageBox::DisplayText(Tf_Main::HelpText));
+    EXPECT_FALSE(hasIcon);
+    EXPECT_EQ(widthLimit, Main->screen()->availableGeometry().width() / 2);
+    EXPECT_EQ(Main->Game.Cursor, nullptr);  // Help changes nothing of the game
+}
+
+TEST_F(Window, EveryWayOfClosingTheBoxReturns) {
+    const std::vector<std::pair<const char*, std::function<void(TMessageBox&)>>> ways = {
+        {"Enter", [](TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+        {"Escape", [](TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"close button", [](TMessageBox& box) { box.close(); }},
+    };
+    for (const auto& [name, close] : ways) {
+        TBoxCloser closer;
+        bool closedByTheWay = false;
+        closer.WhileOpen = [&, close = close](TMessageBox& box) {
+            close(box);
+            closedByTheWay = !box.isVisible();
+        };
+        Main->act_HelpExecute();
+        EXPECT_EQ(closer.Boxes.size(), 1u) << name;
+        EXPECT_TRUE(closedByTheWay) << name;
+    }
+}
+
+TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
+    TBoxCloser closer;
+    EXPECT_EQ(Main->Game.Cursor, nullptr);
+    PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_NE(Main->Game.Cursor, nullptr);
+    EXPECT_EQ(Main->Scene.CursorPosition().X, 0);
+
+    Main->Game.PlayTurn();
+    PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Main->Scene.GLDummyCube->Children().size(), 3u);  // lattice, target, cursor: no pieces
+
+    for (int i = 0; i < 4; ++i) Main->Game.PlayTurn();
+    ASSERT_TRUE(Main->Game.GameOver);
+    PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(Main->Game.GameOver);
+}
+
+TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
+    TBoxCloser closer;
+    bool gameStarted = true;
+    closer.WhileOpen = [&](TMessageBox&) {
+        PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(Main.get(), Qt::Key_N, Qt::ControlModifier);
+        gameStarted = Main->Game.Cursor != nullptr;
+    };
+    Main->act_HelpExecute();
+    ASSERT_EQ(closer.Boxes.size(), 1u);
+    EXPECT_FALSE(gameStarted);
+}
+
+TEST_F(Window, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
+    struct TThrowOnF12 : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+                throw std::runtime_error("the F12 handler failed");
+            return false;
+        }
+    } thrower;
+    Main->installEventFilter(&thrower);
+    TBoxCloser closer;
+    PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
+    const auto cursorBefore = Main->Scene.CursorPosition();
+    PressKey(*Main, Qt::Key_F12);
+    ASSERT_EQ(closer.Boxes.size(), 1u);
+    EXPECT_EQ(closer.Boxes[0].Text, "the F12 handler failed");
+    EXPECT_EQ(Main->Scene.CursorPosition().X, cursorBefore.X);
+    PressKey(*Main, Qt::Key_Left);
+    EXPECT_EQ(Main->Scene.CursorPosition().X, 1);
+    Main->removeEventFilter(&thrower);
+}
