@@ -5,7 +5,10 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
+#include <QStringList>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -26,11 +29,37 @@ bool OpenGLAvailable(QString& problem) {
     return true;
 }
 
+// While the application object connects to the display, Qt's own messages are held back: if it
+// cannot connect, Qt gives up with a fatal message (and would abort); the player gets one clear
+// line instead and the program ends with status 1. Once connected, the held messages go out.
+QtMessageHandler PreviousHandler = nullptr;
+QStringList HeldMessages;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        HeldMessages << message;
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(
+        stderr, "morvex3d: cannot open a window: no display could be reached (%s)\n",
+        display.isEmpty() ? "DISPLAY is not set" : qPrintable(QStringLiteral("DISPLAY=") + QString::fromLocal8Bit(display)));
+    std::_Exit(1);
+}
+
+void EndStartup() {
+    qInstallMessageHandler(PreviousHandler);
+    for (const QString& message : std::as_const(HeldMessages)) qWarning("%s", qPrintable(message));
+    HeldMessages.clear();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     SetDefaultSurfaceFormat();
+    PreviousHandler = qInstallMessageHandler(StartupMessageHandler);
     TApplication app(argc, argv);
+    EndStartup();
 
     QString problem;
     if (!OpenGLAvailable(problem)) {

@@ -321,3 +321,17 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
         EXPECT_EQ(countAround(world, blue), 0) << int(p.x) << int(p.y) << int(p.z);
     }
 }
+
+TEST_F(Input, NewGameAfterAGameAndOrbitsGivesTheFirstPictureAgain) {
+    TBoxCloser closer;
+    StartGame();
+    const QImage first = Main->GLSViewer->grabFramebuffer();
+    for (int i = 0; i < 3; ++i) PressKey(*Main, Qt::Key_Return);
+    PressKey(*Main, Qt::Key_Left, Ctrl);
+    Press(Qt::LeftButton, 100, 100);
+    MoveTo(37, 160);
+    Release(Qt::LeftButton, 37, 160);
+    ASSERT_NE(Main->GLSViewer->grabFramebuffer(), first);
+    StartGame();
+    EXPECT_EQ(Main->GLSViewer->grabFramebuffer(), first);
+}

@@ -88,3 +88,18 @@ TEST(Program, WithoutOpenGLSaysSoAndExitsNonZero) {
     EXPECT_EQ(game.exitCode(), 1);
     EXPECT_TRUE(QString::fromLocal8Bit(game.readAllStandardError()).contains(QStringLiteral("No OpenGL rendering context")));
 }
+
+TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);  // no abort, no crash
+    EXPECT_EQ(game.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(game.readAllStandardError()).trimmed();
+    EXPECT_EQ(error.count(u'\n'), 0) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("no display"))) << error.toStdString();
+}
