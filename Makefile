@@ -2,17 +2,22 @@
 # Debian packages the build and the tests need and this machine lacks.
 
 BUILD   ?= build
+# A second tree with AddressSanitizer and UndefinedBehaviorSanitizer; make test runs the suite there too.
+SANITIZE_BUILD ?= build-asan
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 PACKAGES := g++ make cmake pkg-config \
             qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
             libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth xdotool fonts-dejavu-core
+            xvfb xauth xdotool fonts-dejavu-core \
+            desktop-file-utils appstream dpkg-dev file
 
 WITH_DISPLAY := tools/with-display
 
-.PHONY: all deps configure build run test bench clean
+PREFIX  ?= /usr/local
+
+.PHONY: all deps configure build build-sanitized run test bench install package clean
 
 all: build
 
@@ -34,14 +39,39 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Any sanitizer report fails its test: the first error ends the process with a non-zero status.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23 \
+                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+# Tests that load Qt and Mesa: the sanitizer runtime reports 112 bytes it allocates itself there,
+# with a stack that ends inside the runtime and so cannot be suppressed. The leak check stays on
+# for all the others.
+GL_TESTS := ^(RenderTest|Window|Input|Program|HelpText|ApplicationTitle|Exerciser)\.
+
+build-sanitized: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
 run: build
 	$(BUILD)/src/app/morvex3d
 
-test: build
-	$(WITH_DISPLAY) ctest --test-dir $(BUILD) --output-on-failure
+# Both trees run serially under one display.
+test: build build-sanitized
+	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
+	  env $(SANITIZER_ENV) ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1 \
+	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -E "$(GL_TESTS)" && \
+	  env $(SANITIZER_ENV) ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=0 \
+	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -R "$(GL_TESTS)"'
 
 bench: build
 	$(WITH_DISPLAY) $(MAKE) --no-print-directory -C $(BUILD) run-benchmarks
 
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the program in $(BUILD), its dependencies taken from what it links.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -4,18 +4,7 @@
 
 #include <QFileInfo>
 #include <QIcon>
-#include <QSurfaceFormat>
 #include <exception>
-
-void SetDefaultSurfaceFormat() {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    format.setStencilBufferSize(0);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    QSurfaceFormat::setDefaultFormat(format);
-}
 
 QString ApplicationTitleFromFileName(const QString& fileName) {
     QString name = QFileInfo(fileName).fileName();
@@ -35,6 +24,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Q_INIT_RESOURCE(icons);
     // The window has no icon of its own: it and the task-bar entry show the application's.
     setWindowIcon(QIcon(QStringLiteral(":/icons/morvex3d.png")));
+    // Ties the windows to the installed desktop entry (and its icon on Wayland).
+    setDesktopFileName(QStringLiteral("org.morvex3d.Morvex3D"));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "SurfaceFormat.h"
+
 #include <QApplication>
 #include <QString>
-
-// Asks every OpenGL context for a compatibility profile: the view draws with the fixed-function
-// pipeline, which a core profile lacks. Must run before the application object exists.
-void SetDefaultSurfaceFormat();
 
 // The program's title, from its file name: the name without folder and without everything from
 // its first dot on, the first character as it is and the rest in lower case.

@@ -89,6 +89,7 @@ std::uint16_t VirtualKeyOf(int qtKey) {
 
 Tf_Main::Tf_Main(QWidget* parent) : QWidget(parent) {
     setWindowTitle(WindowCaption);
+    setAccessibleName(QStringLiteral("Morvex 3D"));
     setFocusPolicy(Qt::StrongFocus);
 
     ImageList = {QIcon(QStringLiteral(":/icons/newgame.png")), QIcon(QStringLiteral(":/icons/help.png"))};
@@ -126,6 +127,11 @@ Tf_Main::Tf_Main(QWidget* parent) : QWidget(parent) {
     }
     tb_NewGame->setObjectName(QStringLiteral("tb_NewGame"));
     tb_Help->setObjectName(QStringLiteral("tb_Help"));
+    // The buttons show images only, so screen readers get their names here.
+    tb_NewGame->setAccessibleName(QStringLiteral("New Game"));
+    tb_NewGame->setAccessibleDescription(QStringLiteral("Starts a new game (Ctrl+N)"));
+    tb_Help->setAccessibleName(QStringLiteral("Help"));
+    tb_Help->setAccessibleDescription(QStringLiteral("Shows the keys of the game"));
 
     p_GLSViewer = new TBevelPanel(this);
     p_GLSViewer->setObjectName(QStringLiteral("p_GLSViewer"));

@@ -22,16 +22,18 @@ constexpr double ClipPlaneMargin = 0.01;
 
 // Uniform scale of a matrix without shear, or 0 when it is not one.
 double UniformScale(const TMatrix4& m) {
-  double column[3][3];
-  for (int c = 0; c < 3; ++c)
-    for (int r = 0; r < 3; ++r) column[c][r] = m(r, c);
-  auto dot = [&](int a, int b) { return column[a][0] * column[b][0] + column[a][1] * column[b][1] + column[a][2] * column[b][2]; };
-  const double s2 = dot(0, 0);
-  const double tolerance = 1e-6 * s2;
-  if (s2 <= 0 || std::abs(dot(1, 1) - s2) > tolerance || std::abs(dot(2, 2) - s2) > tolerance ||
-      std::abs(dot(0, 1)) > tolerance || std::abs(dot(0, 2)) > tolerance || std::abs(dot(1, 2)) > tolerance)
-    return 0;
-  return std::sqrt(s2);
+    double column[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) column[c][r] = m(r, c);
+    auto dot = [&](int a, int b) {
+        return column[a][0] * column[b][0] + column[a][1] * column[b][1] + column[a][2] * column[b][2];
+    };
+    const double s2 = dot(0, 0);
+    const double tolerance = 1e-6 * s2;
+    if (s2 <= 0 || std::abs(dot(1, 1) - s2) > tolerance || std::abs(dot(2, 2) - s2) > tolerance ||
+        std::abs(dot(0, 1)) > tolerance || std::abs(dot(0, 2)) > tolerance || std::abs(dot(1, 2)) > tolerance)
+        return 0;
+    return std::sqrt(s2);
 }
 
 // These are beyond OpenGL 1.1 and are only queried, never set.
@@ -42,381 +44,388 @@ constexpr GLenum VertexArrayBinding = 0x85B5;
 void LoadMatrix(const TMatrix4& m) { glLoadMatrixd(m.M.data()); }
 
 void SetColour(GLenum face, GLenum what, const TColour& c) {
-  const GLfloat values[4] = {c.Red, c.Green, c.Blue, c.Alpha};
-  glMaterialfv(face, what, values);
+    const GLfloat values[4] = {c.Red, c.Green, c.Blue, c.Alpha};
+    glMaterialfv(face, what, values);
 }
 
 void SetLightColour(GLenum light, GLenum what, const TColour& c) {
-  const GLfloat values[4] = {c.Red, c.Green, c.Blue, c.Alpha};
-  glLightfv(light, what, values);
+    const GLfloat values[4] = {c.Red, c.Green, c.Blue, c.Alpha};
+    glLightfv(light, what, values);
 }
 
 void SetEnabled(GLenum capability, bool enabled) {
-  if (enabled)
-    glEnable(capability);
-  else
-    glDisable(capability);
+    if (enabled)
+        glEnable(capability);
+    else
+        glDisable(capability);
 }
 
 // Client-side arrays read from memory only while no buffer object or vertex array object
 // of a newer GL is bound; otherwise the pointers would be taken as offsets into it.
 bool ClientArraysReadMemory() {
-  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  int major = 1, minor = 1;
-  if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return true;
-  GLint bound = 0;
-  if (major > 1 || minor >= 5) {
-    glGetIntegerv(ArrayBufferBinding, &bound);
-    if (bound != 0) return false;
-    glGetIntegerv(ElementArrayBufferBinding, &bound);
-    if (bound != 0) return false;
-  }
-  if (major >= 3) {
-    glGetIntegerv(VertexArrayBinding, &bound);
-    if (bound != 0) return false;
-  }
-  return true;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 1, minor = 1;
+    if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return true;
+    GLint bound = 0;
+    if (major > 1 || minor >= 5) {
+        glGetIntegerv(ArrayBufferBinding, &bound);
+        if (bound != 0) return false;
+        glGetIntegerv(ElementArrayBufferBinding, &bound);
+        if (bound != 0) return false;
+    }
+    if (major >= 3) {
+        glGetIntegerv(VertexArrayBinding, &bound);
+        if (bound != 0) return false;
+    }
+    return true;
 }
 
 void SetOpaqueState() {
-  glDisable(GL_BLEND);
-  glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
 }
 
 void SetTranslucentState() {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
 }
 
 struct TDrawingFlag {
-  explicit TDrawingFlag(bool& flag) : Flag(flag) { Flag = true; }
-  ~TDrawingFlag() { Flag = false; }
-  bool& Flag;
+    explicit TDrawingFlag(bool& flag) : Flag(flag) { Flag = true; }
+    ~TDrawingFlag() { Flag = false; }
+    bool& Flag;
 };
 
 }  // namespace
 
 void TRenderer::RenderFrame(const TScene& scene, const TCamera& camera, int LogicalWidth, int LogicalHeight) {
-  if (Drawing) return;
-  const TDrawingFlag drawing(Drawing);
-  SentTriangles = 0;
+    if (Drawing) return;
+    const TDrawingFlag drawing(Drawing);
+    SentTriangles = 0;
 
-  ApplySettings();
-  glClearColor(0, 0, 0, 1);
-  glClearDepth(1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ApplySettings();
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const TFrustum frustum = CameraFrustum(camera, LogicalWidth, LogicalHeight);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glFrustum(frustum.Left, frustum.Right, frustum.Bottom, frustum.Top, frustum.Near, frustum.Far);
-  glMatrixMode(GL_MODELVIEW);
-  View = ViewMatrix(camera);
-  EyeWorld = camera.WorldPosition();
-  LoadMatrix(View);
+    const TFrustum frustum = CameraFrustum(camera, LogicalWidth, LogicalHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(frustum.Left, frustum.Right, frustum.Bottom, frustum.Top, frustum.Near, frustum.Far);
+    glMatrixMode(GL_MODELVIEW);
+    View = ViewMatrix(camera);
+    EyeWorld = camera.WorldPosition();
+    LoadMatrix(View);
 
-  SetUpLights(scene, View);
+    SetUpLights(scene, View);
 
-  Occluders.clear();
-  if (SkipHidden) {
     GLint viewport[4] = {0, 0, LogicalWidth, LogicalHeight};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const double perUnitX = std::max(viewport[2], 1) * frustum.Near / (frustum.Right - frustum.Left);
-    const double perUnitY = std::max(viewport[3], 1) * frustum.Near / (frustum.Top - frustum.Bottom);
-    PixelAngle = static_cast<float>(1 / std::min(perUnitX, perUnitY));
-    NearPlane = frustum.Near;
-    FarPlane = frustum.Far;
-    CollectOccluders(scene.Objects(), scene.Objects().WorldMatrix());
-  }
+    // Line widths are in device pixels: on a denser screen the lattice keeps its look.
+    DevicePixelsPerLogical = static_cast<float>(std::max(viewport[2], 1)) / static_cast<float>(std::max(LogicalWidth, 1));
 
-  ClientArraysUsable = ClientArraysReadMemory();
-  if (ClientArraysUsable) {
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_INDEX_ARRAY);
-    glDisableClientState(GL_EDGE_FLAG_ARRAY);
-  }
-  DrawChildren(scene.Objects(), scene.Objects().WorldMatrix());
-  if (ClientArraysUsable) {
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-  }
-  SetOpaqueState();
+    Occluders.clear();
+    if (SkipHidden) {
+        const double perUnitX = std::max(viewport[2], 1) * frustum.Near / (frustum.Right - frustum.Left);
+        const double perUnitY = std::max(viewport[3], 1) * frustum.Near / (frustum.Top - frustum.Bottom);
+        PixelAngle = static_cast<float>(1 / std::min(perUnitX, perUnitY));
+        NearPlane = frustum.Near;
+        FarPlane = frustum.Far;
+        CollectOccluders(scene.Objects(), scene.Objects().WorldMatrix());
+    }
+
+    ClientArraysUsable = ClientArraysReadMemory();
+    if (ClientArraysUsable) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_INDEX_ARRAY);
+        glDisableClientState(GL_EDGE_FLAG_ARRAY);
+    }
+    DrawChildren(scene.Objects(), scene.Objects().WorldMatrix());
+    if (ClientArraysUsable) {
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+    }
+    SetOpaqueState();
 }
 
 void TRenderer::ApplySettings() {
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_STENCIL_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glDepthRange(0, 1);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CCW);
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glDisable(GL_POLYGON_SMOOTH);
-  glDisable(GL_POLYGON_STIPPLE);
-  glShadeModel(GL_SMOOTH);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDepthRange(0, 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_POLYGON_SMOOTH);
+    glDisable(GL_POLYGON_STIPPLE);
+    glShadeModel(GL_SMOOTH);
 
-  glEnable(GL_LIGHTING);
-  const GLfloat globalAmbient[4] = {0.2f, 0.2f, 0.2f, 1};
-  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, globalAmbient);
-  glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_FALSE);
-  glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-  glDisable(GL_COLOR_MATERIAL);
-  glEnable(GL_NORMALIZE);
+    glEnable(GL_LIGHTING);
+    const GLfloat globalAmbient[4] = {0.2f, 0.2f, 0.2f, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, globalAmbient);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_FALSE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_NORMALIZE);
 
-  glDisable(GL_FOG);
-  glDisable(GL_TEXTURE_1D);
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_TEXTURE_GEN_S);
-  glDisable(GL_TEXTURE_GEN_T);
-  glDisable(GL_COLOR_LOGIC_OP);
-  glDisable(GL_LINE_SMOOTH);
-  glDisable(GL_LINE_STIPPLE);
-  glLineWidth(1);
-  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glDisable(GL_FOG);
+    glDisable(GL_TEXTURE_1D);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glDisable(GL_COLOR_LOGIC_OP);
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_LINE_STIPPLE);
+    glLineWidth(1);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 
-  GLint blueBits = 8;
-  glGetIntegerv(GL_BLUE_BITS, &blueBits);
-  SetEnabled(GL_DITHER, blueBits < 8);
-  SetOpaqueState();
+    GLint blueBits = 8;
+    glGetIntegerv(GL_BLUE_BITS, &blueBits);
+    SetEnabled(GL_DITHER, blueBits < 8);
+    SetOpaqueState();
 }
 
 void TRenderer::SetUpLights(const TScene& scene, const TMatrix4& view) {
-  GLint units = 8;
-  glGetIntegerv(GL_MAX_LIGHTS, &units);
-  std::vector<const TLight*> lights;
-  auto collect = [&lights](auto& self, const TSceneObject& node) -> void {
-    for (const auto& child : node.Children()) {
-      if (!child->Visible()) continue;
-      if (const auto* light = dynamic_cast<const TLight*>(child.get()); light != nullptr && light->Settings().Shining)
-        lights.push_back(light);
-      self(self, *child);
-    }
-  };
-  collect(collect, scene.Cameras());
-  collect(collect, scene.Objects());
+    GLint units = 8;
+    glGetIntegerv(GL_MAX_LIGHTS, &units);
+    std::vector<const TLight*> lights;
+    auto collect = [&lights](auto& self, const TSceneObject& node) -> void {
+        for (const auto& child : node.Children()) {
+            if (!child->Visible()) continue;
+            if (const auto* light = dynamic_cast<const TLight*>(child.get()); light != nullptr && light->Settings().Shining)
+                lights.push_back(light);
+            self(self, *child);
+        }
+    };
+    collect(collect, scene.Cameras());
+    collect(collect, scene.Objects());
 
-  LoadMatrix(view);  // light positions are given in the world
-  for (GLint unit = 0; unit < units; ++unit) {
-    const GLenum id = static_cast<GLenum>(GL_LIGHT0 + unit);
-    if (static_cast<std::size_t>(unit) >= lights.size()) {
-      glDisable(id);
-      continue;
+    LoadMatrix(view);  // light positions are given in the world
+    for (GLint unit = 0; unit < units; ++unit) {
+        const GLenum id = static_cast<GLenum>(GL_LIGHT0 + unit);
+        if (static_cast<std::size_t>(unit) >= lights.size()) {
+            glDisable(id);
+            continue;
+        }
+        const TLight& light = *lights[static_cast<std::size_t>(unit)];
+        const TLightSettings& settings = light.Settings();
+        const TVec3 where = light.WorldPosition();
+        const GLfloat position[4] = {where.X, where.Y, where.Z, 1};
+        glLightfv(id, GL_POSITION, position);
+        SetLightColour(id, GL_AMBIENT, settings.Ambient);
+        SetLightColour(id, GL_DIFFUSE, settings.Diffuse);
+        SetLightColour(id, GL_SPECULAR, settings.Specular);
+        glLightf(id, GL_CONSTANT_ATTENUATION, settings.ConstantAttenuation);
+        glLightf(id, GL_LINEAR_ATTENUATION, settings.LinearAttenuation);
+        glLightf(id, GL_QUADRATIC_ATTENUATION, settings.QuadraticAttenuation);
+        glLightf(id, GL_SPOT_CUTOFF, 180);
+        glLightf(id, GL_SPOT_EXPONENT, 0);
+        glEnable(id);
     }
-    const TLight& light = *lights[static_cast<std::size_t>(unit)];
-    const TLightSettings& settings = light.Settings();
-    const TVec3 where = light.WorldPosition();
-    const GLfloat position[4] = {where.X, where.Y, where.Z, 1};
-    glLightfv(id, GL_POSITION, position);
-    SetLightColour(id, GL_AMBIENT, settings.Ambient);
-    SetLightColour(id, GL_DIFFUSE, settings.Diffuse);
-    SetLightColour(id, GL_SPECULAR, settings.Specular);
-    glLightf(id, GL_CONSTANT_ATTENUATION, settings.ConstantAttenuation);
-    glLightf(id, GL_LINEAR_ATTENUATION, settings.LinearAttenuation);
-    glLightf(id, GL_QUADRATIC_ATTENUATION, settings.QuadraticAttenuation);
-    glLightf(id, GL_SPOT_CUTOFF, 180);
-    glLightf(id, GL_SPOT_EXPONENT, 0);
-    glEnable(id);
-  }
 }
 
 void TRenderer::DrawChildren(const TSceneObject& node, const TMatrix4& nodeWorld) {
-  struct TTranslucent {
-    const TSceneObject* Object;
-    TMatrix4 World;
-    float Distance;
-  };
-  std::vector<TTranslucent> translucent;
-  for (const auto& child : node.Children()) {
-    if (!child->Visible()) continue;
-    const TMatrix4 world = nodeWorld * child->LocalMatrix();
-    if (child->IsTranslucent()) {
-      const TVec3 centre = TransformPoint(world, {0, 0, 0});
-      translucent.push_back({child.get(), world, Length(centre - EyeWorld)});
-      continue;
+    struct TTranslucent {
+        const TSceneObject* Object;
+        TMatrix4 World;
+        float Distance;
+    };
+    std::vector<TTranslucent> translucent;
+    for (const auto& child : node.Children()) {
+        if (!child->Visible()) continue;
+        const TMatrix4 world = nodeWorld * child->LocalMatrix();
+        if (child->IsTranslucent()) {
+            const TVec3 centre = TransformPoint(world, {0, 0, 0});
+            translucent.push_back({child.get(), world, Length(centre - EyeWorld)});
+            continue;
+        }
+        SetOpaqueState();
+        DrawObject(*child, world);
     }
-    SetOpaqueState();
-    DrawObject(*child, world);
-  }
-  std::stable_sort(translucent.begin(), translucent.end(),
-                   [](const TTranslucent& a, const TTranslucent& b) { return a.Distance > b.Distance; });
-  for (const TTranslucent& item : translucent) {
-    SetTranslucentState();
-    DrawObject(*item.Object, item.World);
-  }
+    std::stable_sort(translucent.begin(), translucent.end(),
+                     [](const TTranslucent& a, const TTranslucent& b) { return a.Distance > b.Distance; });
+    for (const TTranslucent& item : translucent) {
+        SetTranslucentState();
+        DrawObject(*item.Object, item.World);
+    }
 }
 
 void TRenderer::DrawObject(const TSceneObject& object, const TMatrix4& world) {
-  if (const auto* grid = dynamic_cast<const TXYZGrid*>(&object)) {
-    LoadMatrix(View * world);
-    DrawGrid(*grid);
-  } else if (const auto* sphere = dynamic_cast<const TSphere*>(&object)) {
-    DrawSphere(*sphere, world);
-  }
-  DrawChildren(object, world);
+    if (const auto* grid = dynamic_cast<const TXYZGrid*>(&object)) {
+        LoadMatrix(View * world);
+        DrawGrid(*grid);
+    } else if (const auto* sphere = dynamic_cast<const TSphere*>(&object)) {
+        DrawSphere(*sphere, world);
+    }
+    DrawChildren(object, world);
 }
 
 void TRenderer::DrawGrid(const TXYZGrid& grid) {
-  const TColour colour = grid.LineColour();
-  glDisable(GL_LIGHTING);
-  glEnable(GL_LINE_SMOOTH);
-  glDisable(GL_LINE_STIPPLE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glLineWidth(grid.LineWidth());
-  glColor4f(colour.Red, colour.Green, colour.Blue, colour.Alpha);
-  for (const TXYZGrid::TStrip& strip : grid.Strips()) {
-    glBegin(GL_LINE_STRIP);
-    for (const TVec3& point : strip) glVertex3f(point.X, point.Y, point.Z);
-    glEnd();
-  }
-  glLineWidth(1);
-  glDisable(GL_LINE_SMOOTH);
-  glDisable(GL_BLEND);
-  glEnable(GL_LIGHTING);
+    const TColour colour = grid.LineColour();
+    glDisable(GL_LIGHTING);
+    glEnable(GL_LINE_SMOOTH);
+    glDisable(GL_LINE_STIPPLE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The driver draws smooth lines no thinner than its smallest width; on a denser screen the
+    // lattice must stay as thick as that in logical pixels, so the scaling applies after it.
+    GLfloat widths[2] = {1, 1};
+    glGetFloatv(GL_LINE_WIDTH_RANGE, widths);
+    glLineWidth(std::max(grid.LineWidth(), widths[0]) * DevicePixelsPerLogical);
+    glColor4f(colour.Red, colour.Green, colour.Blue, colour.Alpha);
+    for (const TXYZGrid::TStrip& strip : grid.Strips()) {
+        glBegin(GL_LINE_STRIP);
+        for (const TVec3& point : strip) glVertex3f(point.X, point.Y, point.Z);
+        glEnd();
+    }
+    glLineWidth(1);
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_BLEND);
+    glEnable(GL_LIGHTING);
 }
 
 void TRenderer::DrawSphere(const TSphere& sphere, const TMatrix4& world) {
-  LoadMatrix(View * world);
-  const TMaterial& material = sphere.Material();
-  SetColour(GL_FRONT, GL_AMBIENT, material.Ambient);
-  SetColour(GL_FRONT, GL_DIFFUSE, material.Diffuse);
-  SetColour(GL_FRONT, GL_SPECULAR, material.Specular);
-  SetColour(GL_FRONT, GL_EMISSION, material.Emission);
-  glMaterialf(GL_FRONT, GL_SHININESS, material.Shininess);
-  if (SkipHidden) FindOccludersOf(sphere, world);
-  DrawSphereSurface(sphere, TransformPoint(AffineInverse(world), EyeWorld));
+    LoadMatrix(View * world);
+    const TMaterial& material = sphere.Material();
+    SetColour(GL_FRONT, GL_AMBIENT, material.Ambient);
+    SetColour(GL_FRONT, GL_DIFFUSE, material.Diffuse);
+    SetColour(GL_FRONT, GL_SPECULAR, material.Specular);
+    SetColour(GL_FRONT, GL_EMISSION, material.Emission);
+    glMaterialf(GL_FRONT, GL_SHININESS, material.Shininess);
+    if (SkipHidden) FindOccludersOf(sphere, world);
+    DrawSphereSurface(sphere, TransformPoint(AffineInverse(world), EyeWorld));
 }
 
 void TRenderer::CollectOccluders(const TSceneObject& node, const TMatrix4& nodeWorld) {
-  for (const auto& child : node.Children()) {
-    if (!child->Visible()) continue;
-    const TMatrix4 world = nodeWorld * child->LocalMatrix();
-    CollectOccluders(*child, world);
-    const auto* sphere = dynamic_cast<const TSphere*>(child.get());
-    if (sphere == nullptr || sphere->IsTranslucent() || sphere->Radius() <= 0) continue;
-    const double scale = UniformScale(world);
-    const TSphereMesh& mesh = *sphere->Mesh();
-    const double inner = mesh.InnerRadius * scale;
-    const double outer = mesh.Radius * scale;
-    const TVec3 centre = TransformPoint(world, {0, 0, 0});
-    const double depth = -TransformHomogeneous(View, centre)[2];
-    const float distance = Length(centre - EyeWorld);
-    // Only a sphere drawn whole, clear of the near and far planes, hides anything for certain.
-    if (inner <= 0 || depth - outer < NearPlane * (1 + ClipPlaneMargin) || depth + outer > FarPlane * (1 - ClipPlaneMargin) ||
-        distance <= outer)
-      continue;
-    const double innerAngle = std::asin(inner / distance) - OccluderPixelMargin * PixelAngle;
-    if (innerAngle <= 0) continue;
-    Occluders.push_back({sphere, (centre - EyeWorld) / distance, distance, static_cast<float>(std::cos(innerAngle)),
-                         static_cast<float>(outer / distance)});
-  }
+    for (const auto& child : node.Children()) {
+        if (!child->Visible()) continue;
+        const TMatrix4 world = nodeWorld * child->LocalMatrix();
+        CollectOccluders(*child, world);
+        const auto* sphere = dynamic_cast<const TSphere*>(child.get());
+        if (sphere == nullptr || sphere->IsTranslucent() || sphere->Radius() <= 0) continue;
+        const double scale = UniformScale(world);
+        const TSphereMesh& mesh = *sphere->Mesh();
+        const double inner = mesh.InnerRadius * scale;
+        const double outer = mesh.Radius * scale;
+        const TVec3 centre = TransformPoint(world, {0, 0, 0});
+        const double depth = -TransformHomogeneous(View, centre)[2];
+        const float distance = Length(centre - EyeWorld);
+        // Only a sphere drawn whole, clear of the near and far planes, hides anything for certain.
+        if (inner <= 0 || depth - outer < NearPlane * (1 + ClipPlaneMargin) || depth + outer > FarPlane * (1 - ClipPlaneMargin) ||
+            distance <= outer)
+            continue;
+        const double innerAngle = std::asin(inner / distance) - OccluderPixelMargin * PixelAngle;
+        if (innerAngle <= 0) continue;
+        Occluders.push_back({sphere, (centre - EyeWorld) / distance, distance, static_cast<float>(std::cos(innerAngle)),
+                             static_cast<float>(outer / distance)});
+    }
 }
 
 void TRenderer::FindOccludersOf(const TSphere& sphere, const TMatrix4& world) {
-  Covering.clear();
-  if (Occluders.empty()) return;
-  const double scale = UniformScale(world);
-  const TSphereMesh& mesh = *sphere.Mesh();
-  const TVec3 centre = TransformPoint(world, {0, 0, 0});
-  const float distance = Length(centre - EyeWorld);
-  const float radius = static_cast<float>(std::abs(mesh.Radius) * (scale > 0 ? scale : 1));
-  if (scale <= 0 || distance <= radius) return;
-  const TVec3 axis = (centre - EyeWorld) / distance;
-  const float sinOuter = radius / distance;
-  for (const TOccluder& occluder : Occluders) {
-    if (occluder.Sphere == &sphere || occluder.Distance + radius >= distance) continue;
-    // The two cones must overlap: the angle between the axes below the sum of half angles.
-    const float cosBetween = Dot(axis, occluder.Axis);
-    const float sinSum = std::min(1.0f, sinOuter + occluder.SinOuter);
-    if (cosBetween < std::sqrt(1 - sinSum * sinSum)) continue;
-    Covering.push_back(&occluder);
-  }
-  if (Covering.empty()) return;
-  VertexDirections.resize(mesh.Positions.size());
-  VertexDistances.resize(mesh.Positions.size());
-  for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
-    const TVec3 offset = TransformPoint(world, mesh.Positions[i]) - EyeWorld;
-    VertexDistances[i] = Length(offset);
-    VertexDirections[i] = offset / VertexDistances[i];
-  }
-  // No point of a triangle is nearer the eye than its nearest corner less one edge.
-  HiddenEdgeAllowance = static_cast<float>(mesh.LongestEdge * scale);
+    Covering.clear();
+    if (Occluders.empty()) return;
+    const double scale = UniformScale(world);
+    const TSphereMesh& mesh = *sphere.Mesh();
+    const TVec3 centre = TransformPoint(world, {0, 0, 0});
+    const float distance = Length(centre - EyeWorld);
+    const float radius = static_cast<float>(std::abs(mesh.Radius) * (scale > 0 ? scale : 1));
+    if (scale <= 0 || distance <= radius) return;
+    const TVec3 axis = (centre - EyeWorld) / distance;
+    const float sinOuter = radius / distance;
+    for (const TOccluder& occluder : Occluders) {
+        if (occluder.Sphere == &sphere || occluder.Distance + radius >= distance) continue;
+        // The two cones must overlap: the angle between the axes below the sum of half angles.
+        const float cosBetween = Dot(axis, occluder.Axis);
+        const float sinSum = std::min(1.0f, sinOuter + occluder.SinOuter);
+        if (cosBetween < std::sqrt(1 - sinSum * sinSum)) continue;
+        Covering.push_back(&occluder);
+    }
+    if (Covering.empty()) return;
+    VertexDirections.resize(mesh.Positions.size());
+    VertexDistances.resize(mesh.Positions.size());
+    for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
+        const TVec3 offset = TransformPoint(world, mesh.Positions[i]) - EyeWorld;
+        VertexDistances[i] = Length(offset);
+        VertexDirections[i] = offset / VertexDistances[i];
+    }
+    // No point of a triangle is nearer the eye than its nearest corner less one edge.
+    HiddenEdgeAllowance = static_cast<float>(mesh.LongestEdge * scale);
 }
 
 bool TRenderer::HiddenByOccluder(const std::uint32_t* corners) const {
-  const float nearest = std::min({VertexDistances[corners[0]], VertexDistances[corners[1]], VertexDistances[corners[2]]}) -
-                        HiddenEdgeAllowance;
-  for (const TOccluder* occluder : Covering) {
-    // The occluder's surface along any ray of its inner cone is no farther than its centre.
-    if (nearest <= occluder->Distance * (1 + ClipPlaneMargin)) continue;
-    if (Dot(VertexDirections[corners[0]], occluder->Axis) >= occluder->CosInner &&
-        Dot(VertexDirections[corners[1]], occluder->Axis) >= occluder->CosInner &&
-        Dot(VertexDirections[corners[2]], occluder->Axis) >= occluder->CosInner)
-      return true;
-  }
-  return false;
+    const float nearest =
+        std::min({VertexDistances[corners[0]], VertexDistances[corners[1]], VertexDistances[corners[2]]}) - HiddenEdgeAllowance;
+    for (const TOccluder* occluder : Covering) {
+        // The occluder's surface along any ray of its inner cone is no farther than its centre.
+        if (nearest <= occluder->Distance * (1 + ClipPlaneMargin)) continue;
+        if (Dot(VertexDirections[corners[0]], occluder->Axis) >= occluder->CosInner &&
+            Dot(VertexDirections[corners[1]], occluder->Axis) >= occluder->CosInner &&
+            Dot(VertexDirections[corners[2]], occluder->Axis) >= occluder->CosInner)
+            return true;
+    }
+    return false;
 }
 
 void TRenderer::DrawSphereSurface(const TSphere& sphere, TVec3 Eye) {
-  const TSphereMesh& mesh = *sphere.Mesh();
-  const std::vector<TVec3>* positions = &mesh.Positions;
-  const std::vector<TVec3>* normals = &mesh.Normals;
-  const std::vector<std::uint32_t>* indices = &mesh.Indices;
-  if (SkipHidden) {
-    // The rasteriser shades every vertex in the range the indices span, so the vertices
-    // of the kept triangles are gathered into arrays of their own as well.
-    // Dot(n, e - a) is compared against a bound that |e - a| <= |e| + radius makes stricter.
-    const float margin = -BackFacetMargin * (Length(Eye) + std::abs(mesh.Radius));
-    FrontIndices.clear();
-    FrontPositions.clear();
-    FrontNormals.clear();
-    VertexSlot.assign(mesh.Positions.size(), Unassigned);
-    const std::size_t triangles = mesh.TriangleCount();
-    for (std::size_t t = 0; t < triangles; ++t) {
-      if (Dot(mesh.FaceNormals[t], Eye) - mesh.FaceOffsets[t] < margin) continue;
-      if (!Covering.empty() && HiddenByOccluder(&mesh.Indices[3 * t])) continue;
-      for (std::size_t corner = 3 * t; corner < 3 * t + 3; ++corner) {
-        const std::uint32_t vertex = mesh.Indices[corner];
-        std::uint32_t& slot = VertexSlot[vertex];
-        if (slot == Unassigned) {
-          slot = static_cast<std::uint32_t>(FrontPositions.size());
-          FrontPositions.push_back(mesh.Positions[vertex]);
-          FrontNormals.push_back(mesh.Normals[vertex]);
+    const TSphereMesh& mesh = *sphere.Mesh();
+    const std::vector<TVec3>* positions = &mesh.Positions;
+    const std::vector<TVec3>* normals = &mesh.Normals;
+    const std::vector<std::uint32_t>* indices = &mesh.Indices;
+    if (SkipHidden) {
+        // The rasteriser shades every vertex in the range the indices span, so the vertices
+        // of the kept triangles are gathered into arrays of their own as well.
+        // Dot(n, e - a) is compared against a bound that |e - a| <= |e| + radius makes stricter.
+        const float margin = -BackFacetMargin * (Length(Eye) + std::abs(mesh.Radius));
+        FrontIndices.clear();
+        FrontPositions.clear();
+        FrontNormals.clear();
+        VertexSlot.assign(mesh.Positions.size(), Unassigned);
+        const std::size_t triangles = mesh.TriangleCount();
+        for (std::size_t t = 0; t < triangles; ++t) {
+            if (Dot(mesh.FaceNormals[t], Eye) - mesh.FaceOffsets[t] < margin) continue;
+            if (!Covering.empty() && HiddenByOccluder(&mesh.Indices[3 * t])) continue;
+            for (std::size_t corner = 3 * t; corner < 3 * t + 3; ++corner) {
+                const std::uint32_t vertex = mesh.Indices[corner];
+                std::uint32_t& slot = VertexSlot[vertex];
+                if (slot == Unassigned) {
+                    slot = static_cast<std::uint32_t>(FrontPositions.size());
+                    FrontPositions.push_back(mesh.Positions[vertex]);
+                    FrontNormals.push_back(mesh.Normals[vertex]);
+                }
+                FrontIndices.push_back(slot);
+            }
         }
-        FrontIndices.push_back(slot);
-      }
+        positions = &FrontPositions;
+        normals = &FrontNormals;
+        indices = &FrontIndices;
     }
-    positions = &FrontPositions;
-    normals = &FrontNormals;
-    indices = &FrontIndices;
-  }
-  CountTriangles(indices->size() / 3);
-  if (indices->empty()) return;
+    CountTriangles(indices->size() / 3);
+    if (indices->empty()) return;
 
-  if (ClientArraysUsable) {
-    glVertexPointer(3, GL_FLOAT, sizeof(TVec3), positions->data());
-    glNormalPointer(GL_FLOAT, sizeof(TVec3), normals->data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_INT, indices->data());
-    return;
-  }
-  glBegin(GL_TRIANGLES);
-  for (const std::uint32_t index : *indices) {
-    const TVec3& normal = (*normals)[index];
-    const TVec3& position = (*positions)[index];
-    glNormal3f(normal.X, normal.Y, normal.Z);
-    glVertex3f(position.X, position.Y, position.Z);
-  }
-  glEnd();
+    if (ClientArraysUsable) {
+        glVertexPointer(3, GL_FLOAT, sizeof(TVec3), positions->data());
+        glNormalPointer(GL_FLOAT, sizeof(TVec3), normals->data());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_INT, indices->data());
+        return;
+    }
+    glBegin(GL_TRIANGLES);
+    for (const std::uint32_t index : *indices) {
+        const TVec3& normal = (*normals)[index];
+        const TVec3& position = (*positions)[index];
+        glNormal3f(normal.X, normal.Y, normal.Z);
+        glVertex3f(position.X, position.Y, position.Z);
+    }
+    glEnd();
 }
 
 }  // namespace scene

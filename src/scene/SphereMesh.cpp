@@ -8,69 +8,67 @@
 namespace scene {
 
 TSphereMesh BuildSphereMesh(float radius, int slices, int stacks) {
-  TSphereMesh mesh;
-  mesh.Radius = radius;
-  mesh.Slices = slices;
-  mesh.Stacks = stacks;
-  const int rowLength = slices + 1;
-  mesh.Positions.reserve(static_cast<std::size_t>((stacks + 1) * rowLength));
-  mesh.Normals.reserve(mesh.Positions.capacity());
-  for (int stack = 0; stack <= stacks; ++stack) {
-    const double latitude = std::numbers::pi / 2 - std::numbers::pi * stack / stacks;
-    for (int slice = 0; slice <= slices; ++slice) {
-      const double longitude = 2 * std::numbers::pi * (slice % slices) / slices;
-      // The poles are exact so that their normals are exactly (0, ±1, 0).
-      const double ring = (stack == 0 || stack == stacks) ? 0.0 : std::cos(latitude);
-      const double height = stack == 0 ? 1.0 : stack == stacks ? -1.0 : std::sin(latitude);
-      const TVec3 normal{static_cast<float>(ring * std::sin(longitude)), static_cast<float>(height),
-                         static_cast<float>(ring * std::cos(longitude))};
-      mesh.Normals.push_back(normal);
-      mesh.Positions.push_back(normal * radius);
+    TSphereMesh mesh;
+    mesh.Radius = radius;
+    mesh.Slices = slices;
+    mesh.Stacks = stacks;
+    const int rowLength = slices + 1;
+    mesh.Positions.reserve(static_cast<std::size_t>((stacks + 1) * rowLength));
+    mesh.Normals.reserve(mesh.Positions.capacity());
+    for (int stack = 0; stack <= stacks; ++stack) {
+        const double latitude = std::numbers::pi / 2 - std::numbers::pi * stack / stacks;
+        for (int slice = 0; slice <= slices; ++slice) {
+            const double longitude = 2 * std::numbers::pi * (slice % slices) / slices;
+            // The poles are exact so that their normals are exactly (0, ±1, 0).
+            const double ring = (stack == 0 || stack == stacks) ? 0.0 : std::cos(latitude);
+            const double height = stack == 0 ? 1.0 : stack == stacks ? -1.0 : std::sin(latitude);
+            const TVec3 normal{static_cast<float>(ring * std::sin(longitude)), static_cast<float>(height),
+                               static_cast<float>(ring * std::cos(longitude))};
+            mesh.Normals.push_back(normal);
+            mesh.Positions.push_back(normal * radius);
+        }
     }
-  }
 
-  auto vertex = [rowLength](int stack, int slice) {
-    return static_cast<std::uint32_t>(stack * rowLength + slice);
-  };
-  auto triangle = [&mesh](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    mesh.Indices.insert(mesh.Indices.end(), {a, b, c});
-  };
-  for (int stack = 0; stack < stacks; ++stack) {
-    const bool northCap = stack == 0;
-    const bool southCap = stack + 1 == stacks;
-    if (northCap && southCap) continue;  // a single stack is flat: both rows are poles
-    for (int slice = 0; slice < slices; ++slice) {
-      const auto topLeft = vertex(stack, slice), topRight = vertex(stack, slice + 1);
-      const auto bottomLeft = vertex(stack + 1, slice), bottomRight = vertex(stack + 1, slice + 1);
-      if (!southCap) triangle(topLeft, bottomLeft, bottomRight);
-      if (!northCap) triangle(topLeft, bottomRight, topRight);
+    auto vertex = [rowLength](int stack, int slice) { return static_cast<std::uint32_t>(stack * rowLength + slice); };
+    auto triangle = [&mesh](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        mesh.Indices.insert(mesh.Indices.end(), {a, b, c});
+    };
+    for (int stack = 0; stack < stacks; ++stack) {
+        const bool northCap = stack == 0;
+        const bool southCap = stack + 1 == stacks;
+        if (northCap && southCap) continue;  // a single stack is flat: both rows are poles
+        for (int slice = 0; slice < slices; ++slice) {
+            const auto topLeft = vertex(stack, slice), topRight = vertex(stack, slice + 1);
+            const auto bottomLeft = vertex(stack + 1, slice), bottomRight = vertex(stack + 1, slice + 1);
+            if (!southCap) triangle(topLeft, bottomLeft, bottomRight);
+            if (!northCap) triangle(topLeft, bottomRight, topRight);
+        }
     }
-  }
 
-  mesh.FaceNormals.reserve(mesh.TriangleCount());
-  mesh.FaceOffsets.reserve(mesh.TriangleCount());
-  for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
-    const TVec3 a = mesh.Positions[mesh.Indices[i]];
-    const TVec3 b = mesh.Positions[mesh.Indices[i + 1]];
-    const TVec3 c = mesh.Positions[mesh.Indices[i + 2]];
-    const TVec3 normal = Normalised(Cross(b - a, c - a));
-    mesh.FaceNormals.push_back(normal);
-    mesh.FaceOffsets.push_back(Dot(normal, a));
-    mesh.LongestEdge = std::max({mesh.LongestEdge, Length(b - a), Length(c - b), Length(a - c)});
-  }
-  if (slices >= 3 && stacks >= 2 && !mesh.FaceOffsets.empty())
-    mesh.InnerRadius = std::max(0.0f, *std::min_element(mesh.FaceOffsets.begin(), mesh.FaceOffsets.end()));
-  return mesh;
+    mesh.FaceNormals.reserve(mesh.TriangleCount());
+    mesh.FaceOffsets.reserve(mesh.TriangleCount());
+    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        const TVec3 a = mesh.Positions[mesh.Indices[i]];
+        const TVec3 b = mesh.Positions[mesh.Indices[i + 1]];
+        const TVec3 c = mesh.Positions[mesh.Indices[i + 2]];
+        const TVec3 normal = Normalised(Cross(b - a, c - a));
+        mesh.FaceNormals.push_back(normal);
+        mesh.FaceOffsets.push_back(Dot(normal, a));
+        mesh.LongestEdge = std::max({mesh.LongestEdge, Length(b - a), Length(c - b), Length(a - c)});
+    }
+    if (slices >= 3 && stacks >= 2 && !mesh.FaceOffsets.empty())
+        mesh.InnerRadius = std::max(0.0f, *std::min_element(mesh.FaceOffsets.begin(), mesh.FaceOffsets.end()));
+    return mesh;
 }
 
 std::shared_ptr<const TSphereMesh> SharedSphereMesh(float radius, int slices, int stacks) {
-  using TKey = std::tuple<float, int, int>;
-  static std::map<TKey, std::weak_ptr<const TSphereMesh>> cache;
-  auto& slot = cache[TKey{radius, slices, stacks}];
-  if (auto mesh = slot.lock()) return mesh;
-  auto mesh = std::make_shared<const TSphereMesh>(BuildSphereMesh(radius, slices, stacks));
-  slot = mesh;
-  return mesh;
+    using TKey = std::tuple<float, int, int>;
+    static std::map<TKey, std::weak_ptr<const TSphereMesh>> cache;
+    auto& slot = cache[TKey{radius, slices, stacks}];
+    if (auto mesh = slot.lock()) return mesh;
+    auto mesh = std::make_shared<const TSphereMesh>(BuildSphereMesh(radius, slices, stacks));
+    slot = mesh;
+    return mesh;
 }
 
 }  // namespace scene

@@ -30,12 +30,12 @@ constexpr int Height = 444;
 constexpr double PixelsPerUnitAtDepthOne = 2 * 160 * 96 / 25.4;
 
 struct TRgb {
-  float Red, Green, Blue;
+    float Red, Green, Blue;
 };
 
 TRgb At(const TImage& image, int x, int y) {
-  const std::uint8_t* p = image.Pixel(x, y);
-  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+    const std::uint8_t* p = image.Pixel(x, y);
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
 }
 
 bool IsBlack(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
@@ -43,331 +43,382 @@ bool IsBlack(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0
 // Where a lattice point's sphere is drawn: its centre in window pixels and the radius in
 // pixels of a sphere of the given world radius there.
 struct TDisc {
-  float X, Y, Radius;
+    float X, Y, Radius;
 };
 
 TDisc DiscOf(const TBoardScene& board, TVec3 lattice, float worldRadius) {
-  const TVec3 world = lattice * 2;
-  const TVec3 centre = ProjectToViewport(*board.GLCamera, Width, Height, world);
-  const float distance = Length(world - board.GLCamera->WorldPosition());
-  return {centre.X, centre.Y, static_cast<float>(PixelsPerUnitAtDepthOne * worldRadius / distance)};
+    const TVec3 world = lattice * 2;
+    const TVec3 centre = ProjectToViewport(*board.GLCamera, Width, Height, world);
+    const float distance = Length(world - board.GLCamera->WorldPosition());
+    return {centre.X, centre.Y, static_cast<float>(PixelsPerUnitAtDepthOne * worldRadius / distance)};
 }
 
 // Median colour on a circle about the disc's centre; the median passes over lattice lines.
 TRgb RingMedian(const TImage& image, const TDisc& disc, float fraction) {
-  std::array<std::vector<float>, 3> channels;
-  for (int i = 0; i < 72; ++i) {
-    const double angle = 2 * std::numbers::pi * i / 72;
-    const int x = static_cast<int>(std::lround(disc.X + fraction * disc.Radius * std::cos(angle)));
-    const int y = static_cast<int>(std::lround(disc.Y + fraction * disc.Radius * std::sin(angle)));
-    const TRgb c = At(image, x, y);
-    channels[0].push_back(c.Red);
-    channels[1].push_back(c.Green);
-    channels[2].push_back(c.Blue);
-  }
-  auto median = [](std::vector<float>& v) {
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-  };
-  return {median(channels[0]), median(channels[1]), median(channels[2])};
+    std::array<std::vector<float>, 3> channels;
+    for (int i = 0; i < 72; ++i) {
+        const double angle = 2 * std::numbers::pi * i / 72;
+        const int x = static_cast<int>(std::lround(disc.X + fraction * disc.Radius * std::cos(angle)));
+        const int y = static_cast<int>(std::lround(disc.Y + fraction * disc.Radius * std::sin(angle)));
+        const TRgb c = At(image, x, y);
+        channels[0].push_back(c.Red);
+        channels[1].push_back(c.Green);
+        channels[2].push_back(c.Blue);
+    }
+    auto median = [](std::vector<float>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    return {median(channels[0]), median(channels[1]), median(channels[2])};
 }
 
 template <class TVisit>
 void ForEachPixelInDisc(const TDisc& disc, float fraction, TVisit visit) {
-  const float r = disc.Radius * fraction;
-  for (int y = static_cast<int>(disc.Y - r); y <= static_cast<int>(disc.Y + r) + 1; ++y)
-    for (int x = static_cast<int>(disc.X - r); x <= static_cast<int>(disc.X + r) + 1; ++x)
-      if (std::hypot(x + 0.5f - disc.X, y + 0.5f - disc.Y) <= r) visit(x, y);
+    const float r = disc.Radius * fraction;
+    for (int y = static_cast<int>(disc.Y - r); y <= static_cast<int>(disc.Y + r) + 1; ++y)
+        for (int x = static_cast<int>(disc.X - r); x <= static_cast<int>(disc.X + r) + 1; ++x)
+            if (std::hypot(x + 0.5f - disc.X, y + 0.5f - disc.Y) <= r) visit(x, y);
 }
 
 void FillBoard(TBoardScene& board) {
-  for (std::uint8_t x = 0; x < 4; ++x)
-    for (std::uint8_t y = 0; y < 4; ++y)
-      for (std::uint8_t z = 0; z < 4; ++z) {
-        TSphere* piece = board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? 1 : 2);
-        if ((x + 2 * y + z) % 3 == 0) board.RecolourPiece(piece, clrBlue);
-      }
-  board.CreateCursor();
-  board.SetCursorCoord(0, 1);
-  board.SetCursorCoord(1, 2);
-  board.SetCursorCoord(2, 1);
+    for (std::uint8_t x = 0; x < 4; ++x)
+        for (std::uint8_t y = 0; y < 4; ++y)
+            for (std::uint8_t z = 0; z < 4; ++z) {
+                TSphere* piece = board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? 1 : 2);
+                if ((x + 2 * y + z) % 3 == 0) board.RecolourPiece(piece, clrBlue);
+            }
+    board.CreateCursor();
+    board.SetCursorCoord(0, 1);
+    board.SetCursorCoord(1, 2);
+    board.SetCursorCoord(2, 1);
 }
 
 class RenderTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { Gl = std::make_unique<TOffscreenGl>(Width, Height); }
-  static void TearDownTestSuite() { Gl.reset(); }
-  void SetUp() override { ASSERT_TRUE(Gl->Error().empty()) << Gl->Error(); }
+protected:
+    static void SetUpTestSuite() { Gl = std::make_unique<TOffscreenGl>(Width, Height); }
+    static void TearDownTestSuite() { Gl.reset(); }
+    void SetUp() override { ASSERT_TRUE(Gl->Error().empty()) << Gl->Error(); }
 
-  TImage Render(TRenderer& renderer) {
-    Gl->Begin();
-    renderer.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height);
-    return Gl->ReadPixels();
-  }
-  TImage Render() { return Render(Renderer); }
+    TImage Render(TRenderer& renderer) {
+        Gl->Begin();
+        renderer.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height);
+        return Gl->ReadPixels();
+    }
+    TImage Render() { return Render(Renderer); }
 
-  static inline std::unique_ptr<TOffscreenGl> Gl;
-  TBoardScene Board;
-  TRenderer Renderer;
+    static inline std::unique_ptr<TOffscreenGl> Gl;
+    TBoardScene Board;
+    TRenderer Renderer;
 };
 
 TEST_F(RenderTest, EmptyBoardIsGreyLatticeOnBlack) {
-  const TImage image = Render();
-  std::size_t black = 0, lit = 0;
-  int brightest = 0;
-  for (int y = 0; y < Height; ++y)
-    for (int x = 0; x < Width; ++x) {
-      const std::uint8_t* p = image.Pixel(x, y);
-      EXPECT_TRUE(p[0] == p[1] && p[1] == p[2]) << "coloured pixel at " << x << ", " << y;
-      brightest = std::max<int>(brightest, p[0]);
-      (IsBlack(p) ? black : lit) += 1;
-    }
-  // One fully covered line pixel is 0.91 x 0.5 = 0.455 (116); only where a nearer line
-  // crosses one already drawn do two layers add up, to at most 0.455 + 0.5 x 0.455.
-  std::size_t aboveOneLayer = 0;
-  for (std::size_t i = 0; i < image.Rgba.size(); i += 4) aboveOneLayer += image.Rgba[i] > 117 ? 1 : 0;
-  EXPECT_LE(brightest, 175);
-  EXPECT_LT(aboveOneLayer, lit / 50);
-  EXPECT_GT(lit, 500u);
-  EXPECT_GT(black, static_cast<std::size_t>(Width * Height * 0.9));
-  // Nothing of the lattice lies outside the cube's outline, around the view's border.
-  for (int x = 0; x < Width; ++x) EXPECT_TRUE(IsBlack(image.Pixel(x, 0)) && IsBlack(image.Pixel(x, Height - 1)));
+    const TImage image = Render();
+    std::size_t black = 0, lit = 0;
+    int brightest = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const std::uint8_t* p = image.Pixel(x, y);
+            EXPECT_TRUE(p[0] == p[1] && p[1] == p[2]) << "coloured pixel at " << x << ", " << y;
+            brightest = std::max<int>(brightest, p[0]);
+            (IsBlack(p) ? black : lit) += 1;
+        }
+    // One fully covered line pixel is 0.91 x 0.5 = 0.455 (116); only where a nearer line
+    // crosses one already drawn do two layers add up, to at most 0.455 + 0.5 x 0.455.
+    std::size_t aboveOneLayer = 0;
+    for (std::size_t i = 0; i < image.Rgba.size(); i += 4) aboveOneLayer += image.Rgba[i] > 117 ? 1 : 0;
+    EXPECT_LE(brightest, 175);
+    EXPECT_LT(aboveOneLayer, lit / 50);
+    EXPECT_GT(lit, 500u);
+    EXPECT_GT(black, static_cast<std::size_t>(Width * Height * 0.9));
+    // Nothing of the lattice lies outside the cube's outline, around the view's border.
+    for (int x = 0; x < Width; ++x) EXPECT_TRUE(IsBlack(image.Pixel(x, 0)) && IsBlack(image.Pixel(x, Height - 1)));
 }
 
 TEST_F(RenderTest, RedPieceWhereTheProjectionPutsItWithAWhiteHighlight) {
-  Board.CreatePieceSphere(0, 0, 0, 1);
-  const TImage image = Render();
-  const TDisc disc = DiscOf(Board, {0, 0, 0}, 0.5f);
-  ASSERT_GT(disc.Radius, 15);
+    Board.CreatePieceSphere(0, 0, 0, 1);
+    const TImage image = Render();
+    const TDisc disc = DiscOf(Board, {0, 0, 0}, 0.5f);
+    ASSERT_GT(disc.Radius, 15);
 
-  const TRgb body = RingMedian(image, disc, 0.6f);
-  EXPECT_GT(body.Red, 0.6f);
-  EXPECT_LT(body.Green, 0.15f);
-  EXPECT_LT(body.Blue, 0.15f);
-  const TRgb outside = RingMedian(image, disc, 1.3f);
-  EXPECT_LT(outside.Red, 0.05f);
+    const TRgb body = RingMedian(image, disc, 0.6f);
+    EXPECT_GT(body.Red, 0.6f);
+    EXPECT_LT(body.Green, 0.15f);
+    EXPECT_LT(body.Blue, 0.15f);
+    const TRgb outside = RingMedian(image, disc, 1.3f);
+    EXPECT_LT(outside.Red, 0.05f);
 
-  // The highlight faces the camera, so it sits at the middle of the disc.
-  float best = -1, bestX = 0, bestY = 0;
-  ForEachPixelInDisc(disc, 1, [&](int x, int y) {
-    const TRgb c = At(image, x, y);
-    if (c.Green > best) best = c.Green, bestX = static_cast<float>(x), bestY = static_cast<float>(y);
-  });
-  EXPECT_GT(best, 0.8f);
-  EXPECT_LT(std::hypot(bestX - disc.X, bestY - disc.Y), 0.3f * disc.Radius);
-  const TRgb highlight = At(image, static_cast<int>(bestX), static_cast<int>(bestY));
-  EXPECT_GT(highlight.Red, 0.95f);
-  EXPECT_GT(highlight.Blue, 0.8f);
+    // The highlight faces the camera, so it sits at the middle of the disc.
+    float best = -1, bestX = 0, bestY = 0;
+    ForEachPixelInDisc(disc, 1, [&](int x, int y) {
+        const TRgb c = At(image, x, y);
+        if (c.Green > best) best = c.Green, bestX = static_cast<float>(x), bestY = static_cast<float>(y);
+    });
+    EXPECT_GT(best, 0.8f);
+    EXPECT_LT(std::hypot(bestX - disc.X, bestY - disc.Y), 0.3f * disc.Radius);
+    const TRgb highlight = At(image, static_cast<int>(bestX), static_cast<int>(bestY));
+    EXPECT_GT(highlight.Red, 0.95f);
+    EXPECT_GT(highlight.Blue, 0.8f);
 }
 
 TEST_F(RenderTest, CursorOverAPieceLightensItByHalf) {
-  Board.CreatePieceSphere(1, 1, 1, 1);
-  const TImage piece = Render();
-  Board.CreateCursor();
-  for (int axis = 0; axis < 3; ++axis) Board.SetCursorCoord(axis, 1);
-  const TImage covered = Render();
+    Board.CreatePieceSphere(1, 1, 1, 1);
+    const TImage piece = Render();
+    Board.CreateCursor();
+    for (int axis = 0; axis < 3; ++axis) Board.SetCursorCoord(axis, 1);
+    const TImage covered = Render();
 
-  // Near the middle the white shell is lit to full white: one layer of it at alpha 0.5
-  // gives half the piece's colour plus half of white.
-  const TDisc disc = DiscOf(Board, {1, 1, 1}, 0.5f);
-  std::size_t checked = 0;
-  ForEachPixelInDisc(disc, 0.3f, [&](int x, int y) {
-    for (int c = 0; c < 3; ++c) {
-      const int expected = (piece.Pixel(x, y)[c] + 255 + 1) / 2;
-      EXPECT_NEAR(covered.Pixel(x, y)[c], expected, 2) << "at " << x << ", " << y << " channel " << c;
-    }
-    ++checked;
-  });
-  EXPECT_GT(checked, 20u);
-  // Beyond the piece the shell alone shows, no brighter than half white.
-  const TRgb shell = RingMedian(covered, DiscOf(Board, {1, 1, 1}, 0.54f), 0.97f);
-  EXPECT_GT(shell.Red, 0.0f);
-  EXPECT_LE(shell.Red, 0.51f);
+    // Near the middle the white shell is lit to full white: one layer of it at alpha 0.5
+    // gives half the piece's colour plus half of white.
+    const TDisc disc = DiscOf(Board, {1, 1, 1}, 0.5f);
+    std::size_t checked = 0;
+    ForEachPixelInDisc(disc, 0.3f, [&](int x, int y) {
+        for (int c = 0; c < 3; ++c) {
+            const int expected = (piece.Pixel(x, y)[c] + 255 + 1) / 2;
+            EXPECT_NEAR(covered.Pixel(x, y)[c], expected, 2) << "at " << x << ", " << y << " channel " << c;
+        }
+        ++checked;
+    });
+    EXPECT_GT(checked, 20u);
+    // Beyond the piece the shell alone shows, no brighter than half white.
+    const TRgb shell = RingMedian(covered, DiscOf(Board, {1, 1, 1}, 0.54f), 0.97f);
+    EXPECT_GT(shell.Red, 0.0f);
+    EXPECT_LE(shell.Red, 0.51f);
 }
 
 TEST_F(RenderTest, LatticeLineInFrontOfAPieceHidesIt) {
-  const TImage empty = Render();
-  // Seen from the start, the vertical line through (1, y, 0) passes in front of (2, 1, 2).
-  Board.CreatePieceSphere(2, 1, 2, 1);
-  const TImage image = Render();
-  // The lattice is drawn first and writes depth, so where the nearer line lies the piece
-  // is not drawn at all and the pixel is exactly what the lattice alone gives; everywhere
-  // else the piece shows.
-  std::size_t hidden = 0, piece = 0, all = 0;
-  ForEachPixelInDisc(DiscOf(Board, {2, 1, 2}, 0.5f), 0.8f, [&](int x, int y) {
-    const std::uint8_t* p = image.Pixel(x, y);
-    const std::uint8_t* lattice = empty.Pixel(x, y);
-    ++all;
-    if (std::equal(p, p + 3, lattice)) {
-      hidden += IsBlack(lattice) ? 0 : 1;
-    } else {
-      EXPECT_GT(p[0], 150) << "neither piece nor line at " << x << ", " << y;
-      ++piece;
-    }
-  });
-  EXPECT_GT(hidden, 5u);
-  EXPECT_GT(piece, all * 3 / 4);
+    const TImage empty = Render();
+    // Seen from the start, the vertical line through (1, y, 0) passes in front of (2, 1, 2).
+    Board.CreatePieceSphere(2, 1, 2, 1);
+    const TImage image = Render();
+    // The lattice is drawn first and writes depth, so where the nearer line lies the piece
+    // is not drawn at all and the pixel is exactly what the lattice alone gives; everywhere
+    // else the piece shows.
+    std::size_t hidden = 0, piece = 0, all = 0;
+    ForEachPixelInDisc(DiscOf(Board, {2, 1, 2}, 0.5f), 0.8f, [&](int x, int y) {
+        const std::uint8_t* p = image.Pixel(x, y);
+        const std::uint8_t* lattice = empty.Pixel(x, y);
+        ++all;
+        if (std::equal(p, p + 3, lattice)) {
+            hidden += IsBlack(lattice) ? 0 : 1;
+        } else {
+            EXPECT_GT(p[0], 150) << "neither piece nor line at " << x << ", " << y;
+            ++piece;
+        }
+    });
+    EXPECT_GT(hidden, 5u);
+    EXPECT_GT(piece, all * 3 / 4);
 }
 
 TEST_F(RenderTest, CompletedLineShowsItsColour) {
-  std::vector<TSphere*> line;
-  for (std::uint8_t x = 0; x < 4; ++x) line.push_back(Board.CreatePieceSphere(x, 0, 0, x % 2 == 0 ? 1 : 2));
-  Board.RecolourPiece(line[1], clrBlue);
-  Board.CreatePieceSphere(0, 3, 3, 1);  // not in the line: stays red
-  struct TCase {
-    const char* Name;
-    std::uint32_t Colour;
-    TRgb Expected;
-  };
-  for (const TCase& c : {TCase{"purple", clrPurple, {0.5f, 0, 0.5f}}, TCase{"aqua", clrAqua, {0, 1, 1}}}) {
-    SCOPED_TRACE(c.Name);
-    for (TSphere* piece : line) Board.RecolourPiece(piece, c.Colour);
-    const TImage image = Render();
-    for (std::uint8_t x = 0; x < 4; ++x) {
-      SCOPED_TRACE(int(x));
-      // At 0.6 of the radius the light falls at about 35 degrees: 0.04 + 0.82 x colour.
-      const TRgb seen = RingMedian(image, DiscOf(Board, {float(x), 0, 0}, 0.5f), 0.6f);
-      EXPECT_NEAR(seen.Red, 0.06f + 0.8f * c.Expected.Red, 0.1f);
-      EXPECT_NEAR(seen.Green, 0.06f + 0.8f * c.Expected.Green, 0.1f);
-      EXPECT_NEAR(seen.Blue, 0.06f + 0.8f * c.Expected.Blue, 0.1f);
+    std::vector<TSphere*> line;
+    for (std::uint8_t x = 0; x < 4; ++x) line.push_back(Board.CreatePieceSphere(x, 0, 0, x % 2 == 0 ? 1 : 2));
+    Board.RecolourPiece(line[1], clrBlue);
+    Board.CreatePieceSphere(0, 3, 3, 1);  // not in the line: stays red
+    struct TCase {
+        const char* Name;
+        std::uint32_t Colour;
+        TRgb Expected;
+    };
+    for (const TCase& c : {TCase{"purple", clrPurple, {0.5f, 0, 0.5f}}, TCase{"aqua", clrAqua, {0, 1, 1}}}) {
+        SCOPED_TRACE(c.Name);
+        for (TSphere* piece : line) Board.RecolourPiece(piece, c.Colour);
+        const TImage image = Render();
+        for (std::uint8_t x = 0; x < 4; ++x) {
+            SCOPED_TRACE(int(x));
+            // At 0.6 of the radius the light falls at about 35 degrees: 0.04 + 0.82 x colour.
+            const TRgb seen = RingMedian(image, DiscOf(Board, {float(x), 0, 0}, 0.5f), 0.6f);
+            EXPECT_NEAR(seen.Red, 0.06f + 0.8f * c.Expected.Red, 0.1f);
+            EXPECT_NEAR(seen.Green, 0.06f + 0.8f * c.Expected.Green, 0.1f);
+            EXPECT_NEAR(seen.Blue, 0.06f + 0.8f * c.Expected.Blue, 0.1f);
+        }
+        const TRgb other = RingMedian(image, DiscOf(Board, {0, 3, 3}, 0.5f), 0.6f);
+        EXPECT_GT(other.Red, 0.6f);
+        EXPECT_LT(other.Blue, 0.15f);
     }
-    const TRgb other = RingMedian(image, DiscOf(Board, {0, 3, 3}, 0.5f), 0.6f);
-    EXPECT_GT(other.Red, 0.6f);
-    EXPECT_LT(other.Blue, 0.15f);
-  }
 }
 
 TEST_F(RenderTest, ResetAfterOrbitsRestoresThePictureExactly) {
-  FillBoard(Board);
-  const TImage before = Render();
-  Board.OrbitCamera(-90, 33);
-  Board.OrbitCamera(200, -71);
-  Board.OrbitCamera(12.5f, 531);
-  EXPECT_NE(Render(), before);
-  Board.SetCameraCoord(0, -10);
-  Board.SetCameraCoord(1, 10);
-  Board.SetCameraCoord(2, -25);
-  EXPECT_EQ(Render(), before);
+    FillBoard(Board);
+    const TImage before = Render();
+    Board.OrbitCamera(-90, 33);
+    Board.OrbitCamera(200, -71);
+    Board.OrbitCamera(12.5f, 531);
+    EXPECT_NE(Render(), before);
+    Board.SetCameraCoord(0, -10);
+    Board.SetCameraCoord(1, 10);
+    Board.SetCameraCoord(2, -25);
+    EXPECT_EQ(Render(), before);
 }
 
 TEST_F(RenderTest, LeavingOutHiddenFacetsChangesNoPixel) {
-  FillBoard(Board);
-  TRenderer everything;
-  everything.SetSkipHiddenFacets(false);
-  struct TView {
-    const char* Name;
-    TVec3 Camera;
-  };
-  const TView views[] = {{"start", {-10, 10, -25}},
-                         {"near the top", {3.2f, 34.6f, 3.5f}},
-                         {"from below", {5, -25, 8}},
-                         {"close by", {-2, 1, -3}},
-                         {"along the rows, most pieces behind others", {3, 3, -25}},
-                         {"inside the lattice", {3, 4, 1}}};
-  for (const TView& view : views) {
-    SCOPED_TRACE(view.Name);
-    Board.GLCamera->SetPosition(view.Camera);
-    const TImage all = Render(everything);
-    const TImage skipped = Render(Renderer);
-    const auto difference = testing::CompareImages(all, skipped);
-    EXPECT_EQ(difference.PixelsDiffering, 0u) << "largest channel difference " << difference.LargestChannelDifference;
-    EXPECT_EQ(everything.TrianglesSent(), 65u * 3120u);
-    EXPECT_LT(Renderer.TrianglesSent(), everything.TrianglesSent() * 55 / 100);
-  }
+    FillBoard(Board);
+    TRenderer everything;
+    everything.SetSkipHiddenFacets(false);
+    struct TView {
+        const char* Name;
+        TVec3 Camera;
+    };
+    const TView views[] = {{"start", {-10, 10, -25}},
+                           {"near the top", {3.2f, 34.6f, 3.5f}},
+                           {"from below", {5, -25, 8}},
+                           {"close by", {-2, 1, -3}},
+                           {"along the rows, most pieces behind others", {3, 3, -25}},
+                           {"inside the lattice", {3, 4, 1}}};
+    for (const TView& view : views) {
+        SCOPED_TRACE(view.Name);
+        Board.GLCamera->SetPosition(view.Camera);
+        const TImage all = Render(everything);
+        const TImage skipped = Render(Renderer);
+        const auto difference = testing::CompareImages(all, skipped);
+        EXPECT_EQ(difference.PixelsDiffering, 0u) << "largest channel difference " << difference.LargestChannelDifference;
+        EXPECT_EQ(everything.TrianglesSent(), 65u * 3120u);
+        EXPECT_LT(Renderer.TrianglesSent(), everything.TrianglesSent() * 55 / 100);
+    }
 }
 
 // State that Qt or an earlier frame may leave behind must not show in the next frame.
 TEST_F(RenderTest, StateLeftBehindDoesNotShow) {
-  FillBoard(Board);
-  const TImage clean = Render();
-  QOpenGLExtraFunctions& gl = *QOpenGLContext::currentContext()->extraFunctions();
-  GLuint buffer = 0;
-  struct TCase {
-    const char* Name;
-    std::function<void()> Mess;
-  };
-  const TCase cases[] = {
-      {"blending and alpha test", [] { glEnable(GL_BLEND); glBlendFunc(GL_ONE, GL_ONE); glEnable(GL_ALPHA_TEST); glAlphaFunc(GL_NEVER, 0); }},
-      {"depth", [] { glDisable(GL_DEPTH_TEST); glDepthFunc(GL_GREATER); glDepthMask(GL_FALSE); }},
-      {"culling", [] { glDisable(GL_CULL_FACE); glCullFace(GL_FRONT); glFrontFace(GL_CW); }},
-      {"scissor and masks", [] { glEnable(GL_SCISSOR_TEST); glScissor(0, 0, 10, 10); glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_TRUE); }},
-      {"lighting", [] { glDisable(GL_LIGHTING); glEnable(GL_LIGHT3); glEnable(GL_COLOR_MATERIAL); glShadeModel(GL_FLAT); glDisable(GL_NORMALIZE); }},
-      {"fog, lines and polygons", [] { glEnable(GL_FOG); glLineWidth(4); glEnable(GL_LINE_STIPPLE); glPolygonMode(GL_FRONT_AND_BACK, GL_LINE); }},
-      {"matrices", [] { glMatrixMode(GL_TEXTURE); glMatrixMode(GL_MODELVIEW); glLoadIdentity(); glScalef(3, 3, 3); glMatrixMode(GL_PROJECTION); glScalef(0.2f, 1, 1); }},
-      {"client arrays", [] { glEnableClientState(GL_COLOR_ARRAY); glEnableClientState(GL_TEXTURE_COORD_ARRAY); }},
-      {"a bound buffer object", [&] { gl.glGenBuffers(1, &buffer); gl.glBindBuffer(GL_ARRAY_BUFFER, buffer); gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer); }},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    Gl->Begin();
-    c.Mess();
-    Renderer.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height);
-    const auto difference = testing::CompareImages(Gl->ReadPixels(), clean);
-    EXPECT_EQ(difference.PixelsDiffering, 0u) << "largest channel difference " << difference.LargestChannelDifference;
-  }
-  gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
-  gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-  gl.glDeleteBuffers(1, &buffer);
-  glDisableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    FillBoard(Board);
+    const TImage clean = Render();
+    QOpenGLExtraFunctions& gl = *QOpenGLContext::currentContext()->extraFunctions();
+    GLuint buffer = 0;
+    struct TCase {
+        const char* Name;
+        std::function<void()> Mess;
+    };
+    const TCase cases[] = {
+        {"blending and alpha test",
+         [] {
+             glEnable(GL_BLEND);
+             glBlendFunc(GL_ONE, GL_ONE);
+             glEnable(GL_ALPHA_TEST);
+             glAlphaFunc(GL_NEVER, 0);
+         }},
+        {"depth",
+         [] {
+             glDisable(GL_DEPTH_TEST);
+             glDepthFunc(GL_GREATER);
+             glDepthMask(GL_FALSE);
+         }},
+        {"culling",
+         [] {
+             glDisable(GL_CULL_FACE);
+             glCullFace(GL_FRONT);
+             glFrontFace(GL_CW);
+         }},
+        {"scissor and masks",
+         [] {
+             glEnable(GL_SCISSOR_TEST);
+             glScissor(0, 0, 10, 10);
+             glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_TRUE);
+         }},
+        {"lighting",
+         [] {
+             glDisable(GL_LIGHTING);
+             glEnable(GL_LIGHT3);
+             glEnable(GL_COLOR_MATERIAL);
+             glShadeModel(GL_FLAT);
+             glDisable(GL_NORMALIZE);
+         }},
+        {"fog, lines and polygons",
+         [] {
+             glEnable(GL_FOG);
+             glLineWidth(4);
+             glEnable(GL_LINE_STIPPLE);
+             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+         }},
+        {"matrices",
+         [] {
+             glMatrixMode(GL_TEXTURE);
+             glMatrixMode(GL_MODELVIEW);
+             glLoadIdentity();
+             glScalef(3, 3, 3);
+             glMatrixMode(GL_PROJECTION);
+             glScalef(0.2f, 1, 1);
+         }},
+        {"client arrays",
+         [] {
+             glEnableClientState(GL_COLOR_ARRAY);
+             glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+         }},
+        {"a bound buffer object",
+         [&] {
+             gl.glGenBuffers(1, &buffer);
+             gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
+             gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Gl->Begin();
+        c.Mess();
+        Renderer.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height);
+        const auto difference = testing::CompareImages(Gl->ReadPixels(), clean);
+        EXPECT_EQ(difference.PixelsDiffering, 0u) << "largest channel difference " << difference.LargestChannelDifference;
+    }
+    gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    gl.glDeleteBuffers(1, &buffer);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
 TEST_F(RenderTest, ViewportIsTheCallersAndTheProjectionFollowsTheLogicalSize) {
-  const TImage full = Render();
-  Gl->Begin();
-  glViewport(0, 0, Width / 2, Height / 2);
-  Renderer.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height);
-  const TImage quarter = Gl->ReadPixels();
-  std::size_t inside = 0;
-  for (int y = 0; y < Height; ++y)
-    for (int x = 0; x < Width; ++x)
-      if (!IsBlack(quarter.Pixel(x, y))) {
-        EXPECT_TRUE(x < Width / 2 && y < Height / 2) << "drawn outside the viewport at " << x << ", " << y;
-        ++inside;
-      }
-  // The same picture, half the size: the lattice's corners land at half their coordinates.
-  EXPECT_GT(inside, 200u);
-  const TVec3 corner = ProjectToViewport(*Board.GLCamera, Width, Height, {6, 6, 6});
-  EXPECT_FALSE(IsBlack(full.Pixel(static_cast<int>(corner.X), static_cast<int>(corner.Y))));
+    const TImage full = Render();
+    Gl->Begin();
+    glViewport(0, 0, Width / 2, Height / 2);
+    Renderer.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height);
+    const TImage quarter = Gl->ReadPixels();
+    std::size_t inside = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (!IsBlack(quarter.Pixel(x, y))) {
+                EXPECT_TRUE(x < Width / 2 && y < Height / 2) << "drawn outside the viewport at " << x << ", " << y;
+                ++inside;
+            }
+    // The same picture, half the size: the lattice's corners land at half their coordinates.
+    EXPECT_GT(inside, 200u);
+    const TVec3 corner = ProjectToViewport(*Board.GLCamera, Width, Height, {6, 6, 6});
+    EXPECT_FALSE(IsBlack(full.Pixel(static_cast<int>(corner.X), static_cast<int>(corner.Y))));
 }
 
 // Records the spheres in the order they are drawn.
 class TRecordingRenderer : public TRenderer {
- public:
-  std::vector<const TSphere*> Drawn;
-  std::function<void()> OnFirstSphere;
+public:
+    std::vector<const TSphere*> Drawn;
+    std::function<void()> OnFirstSphere;
 
- protected:
-  void DrawSphereSurface(const TSphere& sphere, TVec3 eye) override {
-    Drawn.push_back(&sphere);
-    if (OnFirstSphere) std::exchange(OnFirstSphere, nullptr)();
-    TRenderer::DrawSphereSurface(sphere, eye);
-  }
+protected:
+    void DrawSphereSurface(const TSphere& sphere, TVec3 eye) override {
+        Drawn.push_back(&sphere);
+        if (OnFirstSphere) std::exchange(OnFirstSphere, nullptr)();
+        TRenderer::DrawSphereSurface(sphere, eye);
+    }
 };
 
 TEST_F(RenderTest, PiecesInCreationOrderThenTranslucentFarthestFirst) {
-  TSphere* cursor = Board.CreateCursor();
-  TSphere* a = Board.CreatePieceSphere(3, 3, 3, 1);
-  TSphere* b = Board.CreatePieceSphere(0, 0, 0, 2);
-  TSphere* c = Board.CreatePieceSphere(2, 0, 1, 1);
-  // A second translucent sphere, farther from the camera than the cursor at (0, 0, 0).
-  TSphere* far = Board.GLDummyCube->AddChild(std::make_unique<TSphere>());
-  far->SetPosition({3, 3, 3});
-  far->SetBlending(TBlending::Translucent);
-  far->SetDiffuseAlpha(0.5f);
+    TSphere* cursor = Board.CreateCursor();
+    TSphere* a = Board.CreatePieceSphere(3, 3, 3, 1);
+    TSphere* b = Board.CreatePieceSphere(0, 0, 0, 2);
+    TSphere* c = Board.CreatePieceSphere(2, 0, 1, 1);
+    // A second translucent sphere, farther from the camera than the cursor at (0, 0, 0).
+    TSphere* far = Board.GLDummyCube->AddChild(std::make_unique<TSphere>());
+    far->SetPosition({3, 3, 3});
+    far->SetBlending(TBlending::Translucent);
+    far->SetDiffuseAlpha(0.5f);
 
-  TRecordingRenderer recorder;
-  const TImage plain = Render(Renderer);
-  // A frame asked for while one is being drawn does nothing.
-  recorder.OnFirstSphere = [&] { recorder.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height); };
-  const TImage recorded = Render(recorder);
-  EXPECT_EQ(recorder.Drawn, (std::vector<const TSphere*>{a, b, c, far, cursor}));
-  EXPECT_EQ(recorded, plain);
+    TRecordingRenderer recorder;
+    const TImage plain = Render(Renderer);
+    // A frame asked for while one is being drawn does nothing.
+    recorder.OnFirstSphere = [&] { recorder.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height); };
+    const TImage recorded = Render(recorder);
+    EXPECT_EQ(recorder.Drawn, (std::vector<const TSphere*>{a, b, c, far, cursor}));
+    EXPECT_EQ(recorded, plain);
 
-  Board.GLCamera->SetPosition({10, 10, 30});  // now the cursor is the farther one
-  recorder.Drawn.clear();
-  Render(recorder);
-  EXPECT_EQ(recorder.Drawn, (std::vector<const TSphere*>{a, b, c, cursor, far}));
+    Board.GLCamera->SetPosition({10, 10, 30});  // now the cursor is the farther one
+    recorder.Drawn.clear();
+    Render(recorder);
+    EXPECT_EQ(recorder.Drawn, (std::vector<const TSphere*>{a, b, c, cursor, far}));
 }
 
 }  // namespace

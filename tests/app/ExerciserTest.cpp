@@ -1,0 +1,327 @@
+// Random real input through the window system, checked after every event against what must
+// always hold, and the game it played replayed on a game core of its own.
+//
+// MORVEX_EXERCISE_SEED and MORVEX_EXERCISE_EVENTS choose the run; a failure names the seed, the
+// event and the events before it, so the same run can be repeated.
+
+#include "AppTestSupport.h"
+
+#include "../game/RecordingOutside.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <numbers>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using scene::TVec3;
+
+unsigned long EnvNumber(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    return std::strtoul(text, nullptr, 10);
+}
+
+std::string Text(TVec3 v) {
+    std::ostringstream s;
+    s << "(" << v.X << "," << v.Y << "," << v.Z << ")";
+    return s.str();
+}
+
+bool SameBoard(const game::TGame& a, const game::TGame& b) {
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y)
+            for (int z = 0; z < 4; ++z)
+                if (a.Board[x][y][z].Owner != b.Board[x][y][z].Owner) return false;
+    return true;
+}
+
+int OwnedCells(const game::TGame& g) {
+    int n = 0;
+    for (const auto& plane : g.Board)
+        for (const auto& row : plane)
+            for (const auto& cell : row) n += cell.Owner != 0;
+    return n;
+}
+
+struct TExerciser {
+    std::unique_ptr<Tf_Main> Main;
+    TBoxCloser Closer;
+    std::mt19937 Random;
+    std::deque<std::string> Recent;  // the last events, for the failure report
+    Qt::MouseButton Held = Qt::NoButton;
+    bool Started = false;  // a game has been started at least once
+    int NewGamesSeen = 0;
+    int TurnsSeen = 0;
+
+    TRecordingOutside ReplayOutside;
+    game::TGame Replay{ReplayOutside};
+
+    explicit TExerciser(unsigned seed) : Random(seed) {}
+
+    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Random); }
+    bool Chance(int percent) { return Uniform(1, 100) <= percent; }
+
+    TVec3 Cursor() const { return Main->Scene.CursorPosition(); }
+    TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
+    QPoint ViewPoint(int x, int y) const { return Main->GLSViewer->mapTo(Main.get(), QPoint(x, y)); }
+
+    Qt::KeyboardModifiers RandomModifiers(bool allowKeypad) {
+        Qt::KeyboardModifiers m;
+        if (Chance(30)) m |= Qt::ShiftModifier;
+        if (Chance(25)) m |= Qt::ControlModifier;
+        if (Chance(10)) m |= Qt::AltModifier;
+        if (allowKeypad && Chance(10)) m |= Qt::KeypadModifier;
+        return m;
+    }
+
+    static std::string ModifierText(Qt::KeyboardModifiers m) {
+        std::string s;
+        if (m & Qt::ShiftModifier) s += "Shift+";
+        if (m & Qt::ControlModifier) s += "Ctrl+";
+        if (m & Qt::AltModifier) s += "Alt+";
+        if (m & Qt::KeypadModifier) s += "Keypad+";
+        return s;
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers m, std::string& what) {
+        what = "key " + ModifierText(m) + QKeySequence(key).toString().toStdString();
+        PressKey(*Main, key, m);
+    }
+
+    void Click(QWidget* w, std::string& what) {
+        what = "click " + w->objectName().toStdString();
+        QTest::mouseClick(Main->windowHandle(), Qt::LeftButton, {}, w->mapTo(Main.get(), w->rect().center()));
+    }
+
+    // Points in the view, near it and far outside the window, negative ones included.
+    QPoint RandomViewPoint() {
+        const int w = Main->GLSViewer->width(), h = Main->GLSViewer->height();
+        if (Chance(80)) return {Uniform(0, w - 1), Uniform(0, h - 1)};
+        return {Uniform(-400, w + 400), Uniform(-400, h + 400)};
+    }
+
+    // Sends one random event and says what it was.
+    std::string SendRandomEvent() {
+        static const Qt::Key tableKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        static const Qt::Key otherKeys[] = {Qt::Key_A,  Qt::Key_N,   Qt::Key_Q,      Qt::Key_Z,   Qt::Key_0,    Qt::Key_F1,
+                                            Qt::Key_F4, Qt::Key_F10, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space};
+        std::string what;
+        if (Held != Qt::NoButton) {
+            // Go on with the drag: move or let go.
+            const QPoint p = RandomViewPoint();
+            if (Chance(25)) {
+                what = "release " + std::to_string(int(Held)) + " at " + std::to_string(p.x()) + "," + std::to_string(p.y());
+                QTest::mouseRelease(Main->windowHandle(), Held, {}, ViewPoint(p.x(), p.y()));
+                Held = Qt::NoButton;
+            } else {
+                what = "move " + std::to_string(p.x()) + "," + std::to_string(p.y());
+                QTest::mouseMove(Main->windowHandle(), ViewPoint(p.x(), p.y()));
+            }
+            return what;
+        }
+        const int kind = Uniform(1, 1000);
+        if (kind <= 650) {
+            // Enter often enough that most games are played to their end before the next New Game.
+            const Qt::Key key = Chance(20) ? tableKeys[Uniform(0, 1)] : tableKeys[Uniform(2, 5)];
+            Key(key, RandomModifiers(true), what);
+        } else if (kind <= 780) {
+            Key(otherKeys[Uniform(0, int(std::size(otherKeys)) - 1)], RandomModifiers(false), what);
+        } else if (kind <= 785) {
+            Key(Qt::Key_N, Qt::ControlModifier, what);
+        } else if (kind <= 790) {
+            Click(Main->tb_NewGame, what);
+        } else if (kind <= 792) {
+            Click(Main->tb_Help, what);
+        } else if (kind <= 900) {
+            static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+            Held = buttons[Uniform(0, 3)];
+            const QPoint p = RandomViewPoint();
+            what = "press " + std::to_string(int(Held)) + " at " + std::to_string(p.x()) + "," + std::to_string(p.y());
+            QTest::mousePress(Main->windowHandle(), Held, {}, ViewPoint(p.x(), p.y()));
+        } else {
+            const QPoint p = RandomViewPoint();
+            what = "hover " + std::to_string(p.x()) + "," + std::to_string(p.y());
+            QTest::mouseMove(Main->windowHandle(), ViewPoint(p.x(), p.y()));
+        }
+        return what;
+    }
+
+    // What must hold after any event; the first thing that does not, or "".
+    std::string CheckInvariants() const {
+        const game::TGame& g = Main->Game;
+        const auto& children = Main->Scene.GLDummyCube->Children();
+        std::set<const scene::TSceneObject*> present;
+        for (const auto& c : children) present.insert(c.get());
+
+        std::set<const void*> pieces;
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y)
+                for (int z = 0; z < 4; ++z) {
+                    const game::TCell& cell = g.Board[x][y][z];
+                    const std::string at = TRecordingOutside::Name({std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)});
+                    if ((cell.Owner != 0) != cell.HasPiece) return "Owner and HasPiece disagree at " + at;
+                    if (!cell.HasPiece) continue;
+                    auto* sphere = static_cast<const scene::TSphere*>(cell.Piece);
+                    if (present.count(sphere) == 0) return "the piece sphere of " + at + " is not on the board node";
+                    if (!pieces.insert(sphere).second) return "two cells share the sphere of " + at;
+                    if (sphere->Position() != TVec3{float(x), float(y), float(z)})
+                        return "the sphere of " + at + " stands at " + Text(sphere->Position());
+                }
+        const scene::TSphere* cursor = Main->Scene.Cursor();
+        if (cursor != nullptr && present.count(cursor) == 0) return "the cursor marker is not on the board node";
+        if (Started && cursor == nullptr) return "no cursor marker after a game was started";
+        const std::size_t expected = 2 + pieces.size() + (cursor != nullptr ? 1 : 0);
+        if (children.size() != expected)
+            return "the board node holds " + std::to_string(children.size()) + " children, expected " + std::to_string(expected);
+        if (present.count(Main->Scene.GLXYZGrid1) == 0 || present.count(Main->Scene.GLDummyNav) == 0)
+            return "the lattice or the target left the board node";
+
+        const game::TCellPos last = g.LastComputerMove;
+        if (last.x != game::NoMove) {
+            if (last.x > 3 || last.y > 3 || last.z > 3) return "LastComputerMove is off the lattice";
+            const game::TCell& cell = g.Cell(last);
+            if (cell.Owner != game::Computer || !cell.HasPiece) return "LastComputerMove names a cell the computer does not hold";
+            const scene::TColour d = static_cast<const scene::TSphere*>(cell.Piece)->Material().Diffuse;
+            if (d.Red != 0 || d.Green != 1 || d.Blue != 1) return "the computer's newest piece is not aqua";
+        }
+
+        if (cursor != nullptr) {
+            const TVec3 c = Cursor();
+            for (float v : {c.X, c.Y, c.Z})
+                if (v != std::floor(v) || v < 0 || v > 3) return "the cursor stands at " + Text(c);
+        }
+
+        const TVec3 offset = Main->Scene.GLCamera->WorldPosition() - Main->Scene.GLDummyNav->WorldPosition();
+        const double distance =
+            std::sqrt(double(offset.X) * offset.X + double(offset.Y) * offset.Y + double(offset.Z) * offset.Z);
+        const double expectedDistance = std::sqrt(1002.0);
+        if (std::abs(distance - expectedDistance) > expectedDistance * 1e-3)
+            return "the camera is " + std::to_string(distance) + " from the target";
+        const double polar = std::acos(std::clamp(offset.Y / distance, -1.0, 1.0));
+        if (polar < 0.025 - 1e-3 || polar > std::numbers::pi - 0.025 + 1e-3)
+            return "the camera's polar angle is " + std::to_string(polar);
+
+        for (const auto& box : Closer.Boxes) {
+            const QString& t = box.Text;
+            if (t != "YOU WIN! :)" && t != "YOU LOOSE! :(" && t != "GAME OVER!" &&
+                t != TMessageBox::DisplayText(Tf_Main::HelpText))
+                return "a box said \"" + t.toStdString() + "\"";
+        }
+        return {};
+    }
+
+    std::string CompareWithReplay() const {
+        if (!SameBoard(Main->Game, Replay)) return "the board differs from the replayed game";
+        if (Main->Game.RandomSeed != Replay.RandomSeed) return "RandomSeed differs from the replayed game";
+        if (Main->Game.GameOver != Replay.GameOver) return "GameOver differs from the replayed game";
+        return {};
+    }
+
+    // While the game is over an arrow changes nothing, whatever the modifiers.
+    std::string CheckKeyboardLock() {
+        static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        const TVec3 cursor = Cursor(), camera = Camera();
+        const auto children = Main->Scene.GLDummyCube->Children().size();
+        const std::uint32_t seed = Main->Game.RandomSeed;
+        std::string what;
+        Key(arrows[Uniform(0, 3)], RandomModifiers(true), what);
+        Recent.push_back("(game over) " + what);
+        if (Cursor() != cursor || Camera() != camera || Main->Scene.GLDummyCube->Children().size() != children ||
+            Main->Game.RandomSeed != seed || !Main->Game.GameOver)
+            return "an arrow changed something after the end of the game";
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
+    const unsigned seed = unsigned(EnvNumber("MORVEX_EXERCISE_SEED", 20261216));
+    const long events = long(EnvNumber("MORVEX_EXERCISE_EVENTS", 20000));
+    TExerciser ex(seed);
+    ex.Main = ShowMainWindow();
+    ASSERT_NE(ex.Main, nullptr) << "the main window was never exposed";
+    Tf_Main& main = *ex.Main;
+    ex.Replay.RandomSeed = main.Game.RandomSeed;
+
+    // QTest warns of every mouse event outside the window; those are wanted here.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains("occurs outside target window")) previous(type, context, message);
+    });
+    struct TRestore {
+        ~TRestore() { qInstallMessageHandler(previous); }
+    } restore;
+
+    // New Game is seen through its action; a turn through the board or the end of the game.
+    int newGames = 0;
+    QObject::connect(main.act_NewGame, &QAction::triggered, [&] { ++newGames; });
+
+    const auto fail = [&](long index, const std::string& why) {
+        std::string report;
+        for (const auto& e : ex.Recent) report += "  " + e + "\n";
+        ADD_FAILURE() << why << "\n  seed " << seed << ", event " << index << " of " << events
+                      << " (MORVEX_EXERCISE_SEED=" << seed << ")\n  the last events:\n"
+                      << report;
+    };
+
+    for (long i = 0; i < events; ++i) {
+        if (main.Game.GameOver && ex.Chance(5)) {
+            if (const std::string why = ex.CheckKeyboardLock(); !why.empty()) return fail(i, why);
+        }
+        const int gamesBefore = newGames;
+        const bool overBefore = main.Game.GameOver;
+        const int ownedBefore = OwnedCells(main.Game);
+        const std::uint32_t seedBefore = main.Game.RandomSeed;
+
+        ex.Recent.push_back(ex.SendRandomEvent());
+        while (ex.Recent.size() > 20) ex.Recent.pop_front();
+
+        if (newGames != gamesBefore) {
+            ex.Started = true;
+            ++ex.NewGamesSeen;
+            for (int n = gamesBefore; n < newGames; ++n) ex.Replay.NewGame();
+        } else if (ownedBefore != OwnedCells(main.Game) || overBefore != main.Game.GameOver ||
+                   seedBefore != main.Game.RandomSeed) {
+            ++ex.TurnsSeen;
+            ex.Replay.PlayTurn();
+        } else if (ex.Replay.Cursor != nullptr) {
+            // A cursor move, as the window applied it.
+            const TVec3 c = ex.Cursor();
+            for (int axis = 0; axis < 3; ++axis)
+                ex.ReplayOutside.SetCursorCoord(ex.Replay.Cursor, axis, axis == 0 ? c.X : axis == 1 ? c.Y : c.Z);
+        }
+        if (ex.Replay.Cursor != nullptr) {
+            const game::TCursorPos r = ex.ReplayOutside.CursorAt;
+            if (TVec3{r.X, r.Y, r.Z} != ex.Cursor())
+                return fail(i, "the cursor " + Text(ex.Cursor()) + " differs from the replayed game's " + Text({r.X, r.Y, r.Z}));
+        }
+
+        if (const std::string why = ex.CheckInvariants(); !why.empty()) return fail(i, why);
+        if (i % 50 == 49 && main.GLSViewer->grabFramebuffer().isNull()) return fail(i, "no frame could be drawn");
+        if (i % 500 == 499 || i + 1 == events) {
+            if (const std::string why = ex.CompareWithReplay(); !why.empty()) return fail(i, why);
+        }
+    }
+    if (ex.Held != Qt::NoButton) QTest::mouseRelease(main.windowHandle(), ex.Held, {}, ex.ViewPoint(0, 0));
+
+    // A long run that never got as far as playing would prove little.
+    if (events >= 5000) {
+        EXPECT_GT(ex.NewGamesSeen, 10);
+        EXPECT_GT(ex.TurnsSeen, 100);
+        EXPECT_FALSE(ex.Closer.Boxes.empty());
+    }
+    std::cout << "[ exerciser ] seed " << seed << ", " << events << " events, " << ex.NewGamesSeen << " new games, "
+              << ex.TurnsSeen << " turns, " << ex.Closer.Boxes.size() << " boxes\n";
+}

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the build into a scratch prefix and checks that every file is where a desktop finds it.
+set -eu
+build=$1
+id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail=0
+need() {
+    if [ ! -f "$prefix/$1" ]; then echo "missing: $1"; fail=1; fi
+}
+need bin/morvex3d
+[ -x "$prefix/bin/morvex3d" ] || { echo "bin/morvex3d is not executable"; fail=1; }
+need "share/applications/$id.desktop"
+need "share/metainfo/$id.metainfo.xml"
+need "share/icons/hicolor/scalable/apps/$id.svg"
+for size in 16 22 32 48 64 128 256; do
+    icon="share/icons/hicolor/${size}x${size}/apps/$id.png"
+    need "$icon"
+    if [ -f "$prefix/$icon" ]; then
+        # A PNG keeps its width and height as big-endian words at bytes 16 and 20.
+        dims=$(od -An -tu1 -j16 -N8 "$prefix/$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+        [ "$dims" = "${size}x${size}" ] || { echo "$icon is $dims"; fail=1; }
+    fi
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail=1
+grep -q "^Icon=$id\$" "$prefix/share/applications/$id.desktop" || { echo "the entry names another icon"; fail=1; }
+grep -q "^Exec=morvex3d\$" "$prefix/share/applications/$id.desktop" || { echo "the entry starts another program"; fail=1; }
+exit $fail
