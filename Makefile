@@ -43,10 +43,9 @@ build: configure
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-# Tests that load Qt and Mesa: the sanitizer runtime reports 112 bytes it allocates itself there,
-# with a stack that ends inside the runtime and so cannot be suppressed. The leak check stays on
-# for all the others.
-GL_TESTS := ^(RenderTest|Window|Input|Program|HelpText|ApplicationTitle|Exerciser)\.
+# Tests labelled "display" load Qt and Mesa: there the sanitizer runtime reports 112 bytes it
+# allocates itself, with a stack that ends inside the runtime and so cannot be suppressed. The
+# leak check stays on for all the others.
 
 build-sanitized: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF $(CMAKE_FLAGS)
@@ -59,9 +58,9 @@ run: build
 test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
 	  env $(SANITIZER_ENV) ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1 \
-	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -E "$(GL_TESTS)" && \
+	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -LE display && \
 	  env $(SANITIZER_ENV) ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=0 \
-	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -R "$(GL_TESTS)"'
+	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -L display'
 
 bench: build
 	$(WITH_DISPLAY) $(MAKE) --no-print-directory -C $(BUILD) run-benchmarks

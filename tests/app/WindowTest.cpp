@@ -163,3 +163,12 @@ TEST_F(Window, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     EXPECT_EQ(Main->Scene.CursorPosition().X, 1);
     Main->removeEventFilter(&thrower);
 }
+
+TEST_F(Window, ButtonsAndWindowCarryAccessibleNames) {
+    EXPECT_EQ(Main->accessibleName(), "Morvex 3D");
+    EXPECT_EQ(Main->tb_NewGame->accessibleName(), "New Game");
+    EXPECT_EQ(Main->tb_Help->accessibleName(), "Help");
+    EXPECT_FALSE(Main->tb_NewGame->accessibleDescription().isEmpty());
+    EXPECT_FALSE(Main->tb_Help->accessibleDescription().isEmpty());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.morvex3d.Morvex3D");
+}
