@@ -21,6 +21,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -53,6 +54,20 @@ int OwnedCells(const game::TGame& g) {
             for (const auto& cell : row) n += cell.Owner != 0;
     return n;
 }
+
+// F12 makes a key handler throw, as an unexpected error inside the program would.
+const QString InjectedFailure = QStringLiteral("injected failure in a key handler");
+
+struct TThrowOnF12 : QObject {
+    int Thrown = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12) {
+            ++Thrown;
+            throw std::runtime_error(InjectedFailure.toStdString());
+        }
+        return false;
+    }
+};
 
 struct TExerciser {
     std::unique_ptr<Tf_Main> Main;
@@ -143,6 +158,8 @@ struct TExerciser {
             Click(Main->tb_NewGame, what);
         } else if (kind <= 792) {
             Click(Main->tb_Help, what);
+        } else if (kind <= 795) {
+            Key(Qt::Key_F12, {}, what);
         } else if (kind <= 900) {
             static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
             Held = buttons[Uniform(0, 3)];
@@ -215,7 +232,7 @@ struct TExerciser {
         for (const auto& box : Closer.Boxes) {
             const QString& t = box.Text;
             if (t != "YOU WIN! :)" && t != "YOU LOOSE! :(" && t != "GAME OVER!" &&
-                t != TMessageBox::DisplayText(Tf_Main::HelpText))
+                t != TMessageBox::DisplayText(Tf_Main::HelpText) && t != InjectedFailure)
                 return "a box said \"" + t.toStdString() + "\"";
         }
         return {};
@@ -263,6 +280,9 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
     struct TRestore {
         ~TRestore() { qInstallMessageHandler(previous); }
     } restore;
+
+    TThrowOnF12 thrower;
+    main.installEventFilter(&thrower);
 
     // New Game is seen through its action; a turn through the board or the end of the game.
     int newGames = 0;
@@ -321,7 +341,13 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
         EXPECT_GT(ex.NewGamesSeen, 10);
         EXPECT_GT(ex.TurnsSeen, 100);
         EXPECT_FALSE(ex.Closer.Boxes.empty());
+        // Each injected failure was shown in its box, and the board went on as the replay did.
+        const auto shown = std::count_if(ex.Closer.Boxes.begin(), ex.Closer.Boxes.end(),
+                                         [](const TBoxCloser::TBox& b) { return b.Text == InjectedFailure; });
+        EXPECT_GT(thrower.Thrown, 0);
+        EXPECT_EQ(shown, thrower.Thrown);
     }
+    main.removeEventFilter(&thrower);
     std::cout << "[ exerciser ] seed " << seed << ", " << events << " events, " << ex.NewGamesSeen << " new games, "
               << ex.TurnsSeen << " turns, " << ex.Closer.Boxes.size() << " boxes\n";
 }

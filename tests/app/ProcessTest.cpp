@@ -1,6 +1,8 @@
 // The built program itself, started as its own process and played through real X input events
 // (xdotool), the way a player's keyboard reaches it.
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -8,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "CloseRequest.h"
@@ -102,4 +105,59 @@ TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {
     const QString error = QString::fromLocal8Bit(game.readAllStandardError()).trimmed();
     EXPECT_EQ(error.count(u'\n'), 0) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("no display"))) << error.toStdString();
+}
+
+TEST(Program, WritesNoFileOfItsOwn) {
+    for (const char* tool : {"xdotool", "strace"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString trace = scratch.filePath(QStringLiteral("trace"));
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(
+        QStringLiteral("strace"),
+        {"-f", "-qq", "-o", trace, "-e",
+         "trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat",
+         QStringLiteral(MORVEX3D_PROGRAM)});
+    ASSERT_TRUE(game.waitForStarted(10000));
+
+    const QString caption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
+    const QString found =
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + QRegularExpression::escape(caption) + "$"});
+    ASSERT_FALSE(found.isEmpty());
+    const unsigned long window = found.split(u'\n').first().toULong();
+    Xdotool({"windowfocus", "--sync", QString::number(window)});
+    Xdotool({"key", "--delay", "100", "ctrl+n", "Return", "Left", "Return", "ctrl+Left"});
+    QTest::qWait(500);
+    ASSERT_TRUE(SendCloseRequest(window));
+    ASSERT_TRUE(game.waitForFinished(20000));
+    EXPECT_EQ(game.exitCode(), 0);
+
+    // Every file opened for writing, created, renamed or removed, outside what the system keeps for
+    // itself: the caches under ~/.cache (Mesa's shaders, fontconfig), the runtime directory, devices.
+    QFile log(trace);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString home = QDir::homePath();
+    const QStringList allowed = {home + "/.cache/",
+                                 QStringLiteral("/dev/"),
+                                 QStringLiteral("/proc/"),
+                                 QStringLiteral("/sys/"),
+                                 QStringLiteral("/tmp/runtime-"),
+                                 qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/run/user/")) + "/"};
+    const QRegularExpression call(QStringLiteral(R"re((\w+)\((?:AT_FDCWD, |\d+, )?"([^"]*)"(.*)\) = (\d+|-1))re"));
+    QStringList written;
+    while (!log.atEnd()) {
+        const QString line = QString::fromLocal8Bit(log.readLine());
+        const auto match = call.match(line);
+        if (!match.hasMatch() || match.captured(4) == "-1") continue;
+        const QString name = match.captured(1), path = match.captured(2), rest = match.captured(3);
+        const bool opensToWrite =
+            (name.startsWith("open") && (rest.contains("O_WRONLY") || rest.contains("O_RDWR") || rest.contains("O_CREAT")));
+        if (!opensToWrite && name.startsWith("open")) continue;
+        bool inAllowedPlace = false;
+        for (const QString& prefix : allowed) inAllowedPlace = inAllowedPlace || path.startsWith(prefix);
+        if (!inAllowedPlace) written << name + " " + path;
+    }
+    EXPECT_TRUE(written.isEmpty()) << written.join(u'\n').toStdString();
 }
