@@ -273,6 +273,13 @@ long ProgramSession(const std::string& program, std::string& notes) {
     Xdo("windowfocus --sync " + w);
     Xdo("key --delay 30 ctrl+n");
     WaitQuiet(c, 150);
+    // The orbit steps come while the game is on: once it is over, every key is ignored.
+    const long before = Swaps(c);
+    std::string keys;
+    for (int i = 0; i < 100; ++i) keys += " ctrl+Left";
+    Xdo("key --delay 5" + keys);
+    WaitQuiet(c, 300);
+    const long orbitFrames = Swaps(c) - before;
     int turns = 0;
     unsigned long box = 0;
     for (; turns < 40 && box == 0; ++turns) {
@@ -292,13 +299,7 @@ long ProgramSession(const std::string& program, std::string& notes) {
     Xdo("key Return");
     for (int poll = 0; poll < 100 && FindExactWindow(c.Pid, "morvex3d") != 0; ++poll) SleepMs(20);
     Xdo("windowfocus --sync " + w);
-    WaitQuiet(c, 150);
-    const long before = Swaps(c);
-    std::string keys;
-    for (int i = 0; i < 100; ++i) keys += " ctrl+Left";
-    Xdo("key --delay 5" + keys);
     WaitQuiet(c, 300);
-    const long orbitFrames = Swaps(c) - before;
     const long hwm = StatusKb(c.Pid, "VmHWM:");
     char b[160];
     std::snprintf(b, sizeof b, "program session: %d turns, %ld frames during the 100 orbit steps, %ld frames in all; ", turns,
