@@ -51,7 +51,9 @@ build-sanitized: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
-run: build
+# Only the program: a player need not wait for the tests and benchmarks to build.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
 	$(BUILD)/src/app/morvex3d
 
 # Both trees run serially under one display.
