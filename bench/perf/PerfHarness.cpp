@@ -129,11 +129,17 @@ std::string Run(const std::string& command) {
     return out;
 }
 
-// The first visible window of the process whose name matches; 0 when there is none (yet).
-unsigned long FindWindow(pid_t pid, const std::string& nameRegex, bool sync) {
-    const std::string out = Run(std::string("xdotool search ") + (sync ? "--sync " : "") + "--onlyvisible --pid " +
-                                std::to_string(pid) + " --name '" + nameRegex + "' 2>/dev/null");
-    return out.empty() ? 0 : std::strtoul(out.c_str(), nullptr, 10);
+// The first visible window of the process whose name matches; 0 when there is none (yet). With
+// `wait` it polls for up to 30 s (xdotool's own --sync can come back empty when another window
+// vanishes while it walks the tree). --all: without it xdotool takes the pid or the name as enough.
+unsigned long FindWindow(pid_t pid, const std::string& nameRegex, bool wait) {
+    for (int poll = 0;; ++poll) {
+        const std::string out = Run("xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '" +
+                                    nameRegex + "' 2>/dev/null");
+        if (!out.empty()) return std::strtoul(out.c_str(), nullptr, 10);
+        if (!wait || poll >= 600) return 0;
+        SleepMs(50);
+    }
 }
 
 // The window of the process whose name is exactly this (xdotool's --name also matches names that

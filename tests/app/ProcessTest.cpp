@@ -2,6 +2,7 @@
 // (xdotool), the way a player's keyboard reaches it.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,6 +27,34 @@ QString Xdotool(const QStringList& arguments) {
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
+// The first visible window whose name matches the pattern (of this process, when a pid is given),
+// polled until it appears: xdotool's own --sync can come back empty when another window vanishes
+// while it walks the tree. 0 when none has appeared within the time.
+unsigned long WaitForWindow(qint64 pid, const QString& namePattern, int timeoutMs = 30000) {
+    // --all: without it xdotool takes either the pid or the name as enough.
+    QStringList arguments = {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible")};
+    if (pid > 0) arguments << QStringLiteral("--pid") << QString::number(pid);
+    arguments << QStringLiteral("--name") << namePattern;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QString found = Xdotool(arguments);
+        if (!found.isEmpty()) return found.split(u'\n').first().toULong();
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return 0;
+}
+
+// "id name" of every visible window of the process, for the message of a failed test.
+QString WindowsOf(qint64 pid) {
+    QStringList names;
+    for (const QString& id : Xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).split(u'\n'))
+        if (!id.isEmpty()) names << id + " \"" + Xdotool({"getwindowname", id}) + "\"";
+    return names.join(QStringLiteral(", "));
+}
+
+QString ExactName(const QString& name) { return "^" + QRegularExpression::escape(name) + "$"; }
+
 int RedPixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -46,10 +75,8 @@ TEST(Program, PlaysATurnFromRealKeysAndClosesWithStatusZero) {
     ASSERT_TRUE(game.waitForStarted(10000));
 
     const QString caption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
-    const QString found = Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(game.processId()), "--name",
-                                   "^" + QRegularExpression::escape(caption) + "$"});
-    ASSERT_FALSE(found.isEmpty()) << "no window with the caption appeared";
-    const unsigned long window = found.split(u'\n').first().toULong();
+    const unsigned long window = WaitForWindow(game.processId(), ExactName(caption));
+    ASSERT_NE(window, 0UL) << "no window with the caption appeared";
     EXPECT_EQ(Xdotool({"getwindowname", QString::number(window)}), caption);
 
     Xdotool({"windowfocus", "--sync", QString::number(window)});
@@ -66,7 +93,8 @@ TEST(Program, PlaysATurnFromRealKeysAndClosesWithStatusZero) {
     EXPECT_TRUE(redShown) << "the human's red piece never appeared";
 
     ASSERT_TRUE(SendCloseRequest(window));
-    ASSERT_TRUE(game.waitForFinished(10000)) << "the program did not end when its window was closed";
+    ASSERT_TRUE(game.waitForFinished(10000))
+        << "the program did not end when its window was closed; its windows: " << WindowsOf(game.processId()).toStdString();
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
 }
@@ -80,10 +108,9 @@ TEST(Program, WithoutOpenGLSaysSoAndExitsNonZero) {
     game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
     ASSERT_TRUE(game.waitForStarted(10000));
 
-    const QString found =
-        Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(game.processId()), "--name", "^morvex3d$"});
-    ASSERT_FALSE(found.isEmpty()) << "no error box appeared";
-    const QString box = found.split(u'\n').first();
+    const unsigned long boxWindow = WaitForWindow(game.processId(), ExactName(QStringLiteral("morvex3d")));
+    ASSERT_NE(boxWindow, 0UL) << "no error box appeared";
+    const QString box = QString::number(boxWindow);
     Xdotool({"windowfocus", "--sync", box});
     Xdotool({"key", "Return"});
     ASSERT_TRUE(game.waitForFinished(10000));
@@ -123,10 +150,8 @@ TEST(Program, WritesNoFileOfItsOwn) {
     ASSERT_TRUE(game.waitForStarted(10000));
 
     const QString caption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
-    const QString found =
-        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + QRegularExpression::escape(caption) + "$"});
-    ASSERT_FALSE(found.isEmpty());
-    const unsigned long window = found.split(u'\n').first().toULong();
+    const unsigned long window = WaitForWindow(0, ExactName(caption));  // strace is the parent of the game
+    ASSERT_NE(window, 0UL) << "no window with the caption appeared";
     Xdotool({"windowfocus", "--sync", QString::number(window)});
     Xdotool({"key", "--delay", "100", "ctrl+n", "Return", "Left", "Return", "ctrl+Left"});
     QTest::qWait(500);
