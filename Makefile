@@ -40,12 +40,14 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Any sanitizer report fails its test: the first error ends the process with a non-zero status.
-SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23 \
+# Leaks are checked everywhere. Mesa, Qt and the libraries under them leave some memory at exit
+# (tests/lsan.supp names them); with the stacks cut to the allocating function itself, those
+# names match only allocations made inside the libraries, never ones our code makes while they
+# call it (an event handler runs inside Qt's loop). For deeper allocation stacks when hunting a
+# fault, run the test again by hand with malloc_context_size=30.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1:malloc_context_size=2 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
-# Tests labelled "display" load Qt and Mesa: there the sanitizer runtime reports 112 bytes it
-# allocates itself, with a stack that ends inside the runtime and so cannot be suppressed. The
-# leak check stays on for all the others.
 
 build-sanitized: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF $(CMAKE_FLAGS)
@@ -59,10 +61,7 @@ run: configure
 # Both trees run serially under one display.
 test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
-	  env $(SANITIZER_ENV) ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1 \
-	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -LE display && \
-	  env $(SANITIZER_ENV) ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=0 \
-	    ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -L display'
+	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure'
 
 bench: build
 	$(WITH_DISPLAY) $(MAKE) --no-print-directory -C $(BUILD) run-benchmarks

@@ -142,6 +142,12 @@ TEST(Program, WritesNoFileOfItsOwn) {
     const QString trace = scratch.filePath(QStringLiteral("trace"));
     QProcess game;
     game.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The sanitizer build's leak check cannot run under a tracer; everything else stays on.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    game.setProcessEnvironment(environment);
     game.start(
         QStringLiteral("strace"),
         {"-f", "-qq", "-o", trace, "-e",
