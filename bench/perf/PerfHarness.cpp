@@ -6,7 +6,7 @@
 // Usage: morvex_perf_harness PROGRAM FLOOR SWAPSHIM TURN_BENCH [STARTS]
 // Needs an X display (DISPLAY) and xdotool.
 
-#include "CloseRequest.h"
+#include "XClient.h"
 
 #include <dirent.h>
 #include <fcntl.h>

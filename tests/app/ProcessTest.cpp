@@ -14,14 +14,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CloseRequest.h"
+#include "XClient.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
-QString Xdotool(const QStringList& arguments) {
+// xdotool on the test's own display, or on the named one.
+QString Xdotool(const QStringList& arguments, const QString& display = {}) {
     QProcess xdotool;
+    if (!display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        xdotool.setProcessEnvironment(environment);
+    }
     xdotool.start(QStringLiteral("xdotool"), arguments);
     if (!xdotool.waitForFinished(10000)) return {};
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
@@ -30,7 +39,7 @@ QString Xdotool(const QStringList& arguments) {
 // The first visible window whose name matches the pattern (of this process, when a pid is given),
 // polled until it appears: xdotool's own --sync can come back empty when another window vanishes
 // while it walks the tree. 0 when none has appeared within the time.
-unsigned long WaitForWindow(qint64 pid, const QString& namePattern, int timeoutMs = 30000) {
+unsigned long WaitForWindow(qint64 pid, const QString& namePattern, const QString& display = {}, int timeoutMs = 30000) {
     // --all: without it xdotool takes either the pid or the name as enough.
     QStringList arguments = {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible")};
     if (pid > 0) arguments << QStringLiteral("--pid") << QString::number(pid);
@@ -38,7 +47,7 @@ unsigned long WaitForWindow(qint64 pid, const QString& namePattern, int timeoutM
     QElapsedTimer clock;
     clock.start();
     do {
-        const QString found = Xdotool(arguments);
+        const QString found = Xdotool(arguments, display);
         if (!found.isEmpty()) return found.split(u'\n').first().toULong();
         QTest::qWait(100);
     } while (clock.elapsed() < timeoutMs);
@@ -54,6 +63,33 @@ QString WindowsOf(qint64 pid) {
 }
 
 QString ExactName(const QString& name) { return "^" + QRegularExpression::escape(name) + "$"; }
+
+// An X server of the test's own, started without the GLX extension; Display is empty when it
+// did not come up.
+class TServerWithoutGlx {
+public:
+    TServerWithoutGlx() {
+        Server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-extension", "GLX", "-screen", "0", "1024x768x24",
+                                              "-nolisten", "tcp"});
+        if (!Server.waitForStarted(10000)) return;
+        QElapsedTimer clock;
+        clock.start();
+        while (!Server.canReadLine() && clock.elapsed() < 20000) Server.waitForReadyRead(200);
+        const QByteArray number = Server.readLine().trimmed();
+        if (!number.isEmpty()) Display = ":" + QString::fromLatin1(number);
+    }
+    ~TServerWithoutGlx() {
+        Server.terminate();
+        Server.waitForFinished(5000);
+    }
+    TServerWithoutGlx(const TServerWithoutGlx&) = delete;
+    TServerWithoutGlx& operator=(const TServerWithoutGlx&) = delete;
+
+    QString Display;
+
+private:
+    QProcess Server;
+};
 
 int RedPixels(const QImage& image) {
     int count = 0;
@@ -117,6 +153,48 @@ TEST(Program, WithoutOpenGLSaysSoAndExitsNonZero) {
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 1);
     EXPECT_TRUE(QString::fromLocal8Bit(game.readAllStandardError()).contains(QStringLiteral("No OpenGL rendering context")));
+}
+
+// Without GLX, Qt draws through EGL on the same X server: the game must come up and draw, not fail.
+TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
+    for (const char* tool : {"xdotool", "Xvfb"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    const TServerWithoutGlx server;
+    ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start";
+    const QByteArray display = server.Display.toLocal8Bit();
+    ASSERT_FALSE(ServerHasExtension(display.constData(), "GLX"));
+
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server.Display);
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
+    ASSERT_TRUE(game.waitForStarted(10000));
+    const unsigned long window =
+        WaitForWindow(game.processId(), ExactName(QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example")), server.Display);
+    ASSERT_NE(window, 0UL) << "no window appeared; the program said: " << game.readAllStandardError().toStdString();
+
+    // The view (below the 24-pixel toolbar, inside the panel's bevels) turns black with grey lines.
+    int black = 0, grey = 0;
+    for (int attempt = 0; attempt < 100 && (black < 100000 || grey < 500); ++attempt) {
+        QTest::qWait(100);
+        const TWindowPixels pixels = ReadWindowPixels(display.constData(), window);
+        black = grey = 0;
+        for (int y = 30; y < std::min(pixels.Height, 470); ++y)
+            for (int x = 4; x < std::min(pixels.Width, 531); ++x) {
+                const std::uint32_t rgb = pixels.Rgb[static_cast<std::size_t>(y * pixels.Width + x)];
+                const int r = int(rgb >> 16), g = int((rgb >> 8) & 0xFF), b = int(rgb & 0xFF);
+                black += rgb == 0;
+                grey += r > 40 && r == g && g == b;
+            }
+    }
+    EXPECT_GE(black, 100000);
+    EXPECT_GE(grey, 500) << "no lattice drawn";
+
+    ASSERT_TRUE(SendCloseRequest(window, display.constData()));
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
 }
 
 TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {

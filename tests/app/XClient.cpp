@@ -1,0 +1,57 @@
+#include "XClient.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+struct TConnection {
+    explicit TConnection(const char* name) : Display(XOpenDisplay(name)) {}
+    ~TConnection() {
+        if (Display != nullptr) XCloseDisplay(Display);
+    }
+    TConnection(const TConnection&) = delete;
+    TConnection& operator=(const TConnection&) = delete;
+    ::Display* Display;
+};
+
+}  // namespace
+
+bool SendCloseRequest(unsigned long window, const char* display) {
+    const TConnection connection(display);
+    if (connection.Display == nullptr) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(connection.Display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(connection.Display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(connection.Display, window, False, NoEventMask, &event);
+    XFlush(connection.Display);
+    return true;
+}
+
+bool ServerHasExtension(const char* display, const char* extension) {
+    const TConnection connection(display);
+    int opcode = 0, event = 0, error = 0;
+    return connection.Display != nullptr && XQueryExtension(connection.Display, extension, &opcode, &event, &error);
+}
+
+TWindowPixels ReadWindowPixels(const char* display, unsigned long window) {
+    const TConnection connection(display);
+    TWindowPixels pixels;
+    XWindowAttributes attributes;
+    if (connection.Display == nullptr || !XGetWindowAttributes(connection.Display, window, &attributes)) return pixels;
+    XImage* image = XGetImage(connection.Display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return pixels;
+    pixels.Width = attributes.width;
+    pixels.Height = attributes.height;
+    pixels.Rgb.reserve(static_cast<std::size_t>(pixels.Width) * static_cast<std::size_t>(pixels.Height));
+    for (int y = 0; y < pixels.Height; ++y)
+        for (int x = 0; x < pixels.Width; ++x)
+            pixels.Rgb.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+    XDestroyImage(image);
+    return pixels;
+}

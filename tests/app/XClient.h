@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Plain Xlib requests the process tests make of an X server, kept apart because Xlib's macros
+// clash with other headers. `display` is an X display name; null means $DISPLAY.
+
+// Asks a window to close, as its title bar's close button does (WM_DELETE_WINDOW). False when
+// the display cannot be opened.
+bool SendCloseRequest(unsigned long window, const char* display = nullptr);
+
+// Whether the X server offers the named extension (such as "GLX").
+bool ServerHasExtension(const char* display, const char* extension);
+
+// The window's pixels as 0xRRGGBB, row by row from the top; empty when it cannot be read.
+struct TWindowPixels {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Rgb;
+};
+TWindowPixels ReadWindowPixels(const char* display, unsigned long window);
