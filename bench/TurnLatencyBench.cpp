@@ -94,8 +94,8 @@ void BM_FrameAlone(benchmark::State& state) {
     if (Pieces() != 42) state.SkipWithError("the set-up turn did not add two pieces");
     for (auto _ : state) {
         const long before = Window->GLSViewer->FramesDrawn();
-        Window->GLSViewer->update();
-        if (!WaitForFrameAfter(before)) state.SkipWithError("no frame after update()");
+        Window->GLSViewer->SceneChanged();  // the same board, drawn again
+        if (!WaitForFrameAfter(before)) state.SkipWithError("no frame after SceneChanged()");
     }
 }
 

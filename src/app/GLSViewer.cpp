@@ -6,11 +6,34 @@ TGLSViewer::TGLSViewer(const scene::TScene& scene, const scene::TCamera& camera,
     : QOpenGLWidget(parent), Scene(scene), Camera(camera) {
     setFocusPolicy(Qt::NoFocus);
     setMinimumSize(1, 1);
+    // The framebuffer keeps its contents between paints, so a paint with nothing new to show can
+    // leave the last frame in place.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+}
+
+void TGLSViewer::SceneChanged() {
+    PictureCurrent = false;
+    update();
+}
+
+// A new context or new framebuffer holds nothing yet.
+void TGLSViewer::initializeGL() { PictureCurrent = false; }
+void TGLSViewer::resizeGL(int, int) { PictureCurrent = false; }
+
+bool TGLSViewer::event(QEvent* event) {
+    // A widget repaints when its window gains or loses activation if its palette differs between
+    // the two; the picture of the board does not depend on the palette, so no frame is drawn.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) return true;
+    return QOpenGLWidget::event(event);
 }
 
 void TGLSViewer::paintGL() {
+    if (PictureCurrent && DrawnSize == size() && DrawnPixelRatio == devicePixelRatioF()) return;
     // Qt has set the viewport in device pixels; the projection works from the logical size.
     Renderer.RenderFrame(Scene, Camera, width(), height());
+    PictureCurrent = true;
+    DrawnSize = size();
+    DrawnPixelRatio = devicePixelRatioF();
     ++Frames;
     emit FrameDrawn();
 }

@@ -9,9 +9,11 @@ class TScene;
 class TCamera;
 }  // namespace scene
 
-// The 3-D view. It draws one frame of the scene whenever Qt asks for a paint (every change of
-// the scene asks for one through Repaint) and passes mouse presses and moves on to its owner.
-// It never takes the keyboard focus, so every key goes to the main window.
+// The 3-D view. Every change of the scene asks for a paint (SceneChanged), and the paint that
+// follows draws one frame. A paint that Qt asks for on its own (the window exposed again, shown
+// for the first time) draws only when the picture kept in the view's framebuffer is out of date.
+// It passes mouse presses and moves on to its owner and never takes the keyboard focus, so every
+// key goes to the main window.
 class TGLSViewer : public QOpenGLWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,8 @@ public:
 
     // Number of frames drawn so far.
     long FramesDrawn() const { return Frames; }
+    // The scene has changed: the next paint draws it.
+    void SceneChanged();
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
@@ -26,6 +30,9 @@ signals:
     void FrameDrawn();
 
 protected:
+    bool event(QEvent* event) override;
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -35,4 +42,8 @@ private:
     const scene::TCamera& Camera;
     scene::TRenderer Renderer;
     long Frames = 0;
+    // Whether the framebuffer holds the current picture, and the size it was drawn at.
+    bool PictureCurrent = false;
+    QSize DrawnSize;
+    qreal DrawnPixelRatio = 0;
 };

@@ -150,7 +150,7 @@ Tf_Main::Tf_Main(QWidget* parent) : QWidget(parent) {
 
     connect(GLSViewer, &TGLSViewer::MouseDown, this, &Tf_Main::GLSViewerMouseDown);
     connect(GLSViewer, &TGLSViewer::MouseMove, this, &Tf_Main::GLSViewerMouseMove);
-    Scene.GLScene.SetOnChange([viewer = GLSViewer] { viewer->update(); });
+    Scene.GLScene.SetOnChange([viewer = GLSViewer] { viewer->SceneChanged(); });
 
     ApplyFixedSize(true);
     move(DesignedPosition);

@@ -329,7 +329,10 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
         }
 
         if (const std::string why = ex.CheckInvariants(); !why.empty()) return fail(i, why);
-        if (i % 50 == 49 && main.GLSViewer->grabFramebuffer().isNull()) return fail(i, "no frame could be drawn");
+        if (i % 50 == 49) {
+            main.GLSViewer->SceneChanged();  // a real frame, not the one kept
+            if (main.GLSViewer->grabFramebuffer().isNull()) return fail(i, "no frame could be drawn");
+        }
         if (i % 500 == 499 || i + 1 == events) {
             if (const std::string why = ex.CompareWithReplay(); !why.empty()) return fail(i, why);
         }

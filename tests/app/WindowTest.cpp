@@ -3,6 +3,7 @@
 #include "Application.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,6 +35,40 @@ TEST_F(Window, KeepsItsDesignedGeometry) {
     EXPECT_EQ(InClient(Main->p_GLSViewer), QRect(0, 24, 535, 448));
     EXPECT_EQ(InClient(Main->GLSViewer), QRect(2, 26, 531, 444));
     EXPECT_EQ(Main->windowTitle(), "Morvex 3D v1.0 --- www.morvex3d.example");
+}
+
+// Frames come from changes only: none while nothing happens, one for a change, and a burst of
+// changes between two frames is drawn once.
+TEST_F(Window, DrawsOnlyAfterAChange) {
+    QTest::qWait(1500);
+    const int afterStart = Main->GLSViewer->FramesDrawn();
+    EXPECT_EQ(afterStart, 1);
+    QTest::qWait(500);
+    EXPECT_EQ(Main->GLSViewer->FramesDrawn(), afterStart);
+
+    for (int i = 0; i < 10; ++i) Main->Scene.OrbitCamera(0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Main->GLSViewer->FramesDrawn() > afterStart; }, 3000));
+    QTest::qWait(500);
+    EXPECT_EQ(Main->GLSViewer->FramesDrawn(), afterStart + 1);
+}
+
+// Shown again, the window shows the frame the view kept, without drawing it anew.
+TEST_F(Window, ShownAgainItShowsTheSamePicture) {
+    TBoxCloser closer;
+    PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
+    Main->Game.PlayTurn();
+    const auto screenPicture = [&] { return Main->screen()->grabWindow(Main->winId()).toImage(); };
+    QTest::qWait(300);
+    const QImage before = screenPicture();
+    const long frames = Main->GLSViewer->FramesDrawn();
+
+    Main->hide();
+    QTest::qWait(200);
+    Main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+    QTest::qWait(300);
+    EXPECT_EQ(screenPicture(), before);
+    EXPECT_EQ(Main->GLSViewer->FramesDrawn(), frames);
 }
 
 TEST_F(Window, MaximisingEnlargesTheView) {
