@@ -20,13 +20,6 @@ void TGLSViewer::SceneChanged() {
 void TGLSViewer::initializeGL() { PictureCurrent = false; }
 void TGLSViewer::resizeGL(int, int) { PictureCurrent = false; }
 
-bool TGLSViewer::event(QEvent* event) {
-    // A widget repaints when its window gains or loses activation if its palette differs between
-    // the two; the picture of the board does not depend on the palette, so no frame is drawn.
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) return true;
-    return QOpenGLWidget::event(event);
-}
-
 void TGLSViewer::paintGL() {
     if (PictureCurrent && DrawnSize == size() && DrawnPixelRatio == devicePixelRatioF()) return;
     // Qt has set the viewport in device pixels; the projection works from the logical size.

@@ -30,7 +30,6 @@ signals:
     void FrameDrawn();
 
 protected:
-    bool event(QEvent* event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
