@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -62,14 +63,19 @@ void TMessageBox::showEvent(QShowEvent* event) {
     move(frame.topLeft());
 }
 
-void ShowModalMessage(QWidget* parent, const QString& text) {
-    TMessageBox box(parent, text);
+namespace {
+
+// Shows the box until it is closed, then gives the keyboard back to the window it stood over,
+// even where no window manager does it.
+void RunBox(QWidget* parent, const QString& text, bool isError) {
+    const QPointer<QWidget> window(parent);
+    TMessageBox box(parent, text, isError);
     box.exec();
-    // Give the keyboard back to the window even where no window manager does it.
-    if (parent) parent->activateWindow();
+    if (window) window->activateWindow();
 }
 
-void ShowErrorBox(const QString& message) {
-    TMessageBox box(QApplication::activeWindow(), message, true);
-    box.exec();
-}
+}  // namespace
+
+void ShowModalMessage(QWidget* parent, const QString& text) { RunBox(parent, text, false); }
+
+void ShowErrorBox(const QString& message) { RunBox(QApplication::activeWindow(), message, true); }

@@ -305,8 +305,12 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
         const int ownedBefore = OwnedCells(main.Game);
         const std::uint32_t seedBefore = main.Game.RandomSeed;
 
+        const std::size_t boxesBefore = ex.Closer.Boxes.size();
         ex.Recent.push_back(ex.SendRandomEvent());
         while (ex.Recent.size() > 20) ex.Recent.pop_front();
+        // A closed box gives the keyboard back to the window (Ctrl+N needs it active).
+        if (ex.Closer.Boxes.size() != boxesBefore && !QTest::qWaitForWindowActive(&main, 2000))
+            return fail(i, "the window did not get the keyboard back after a box closed");
 
         if (newGames != gamesBefore) {
             ex.Started = true;
