@@ -142,15 +142,6 @@ unsigned long FindWindow(pid_t pid, const std::string& nameRegex, bool wait) {
     }
 }
 
-// The window of the process whose name is exactly this (xdotool's --name also matches names that
-// merely contain it); 0 when there is none.
-unsigned long FindExactWindow(pid_t pid, const std::string& name) {
-    const std::string out =
-        Run("for w in $(xdotool search --onlyvisible --pid " + std::to_string(pid) +
-            " 2>/dev/null); do [ \"$(xdotool getwindowname $w 2>/dev/null)\" = '" + name + "' ] && echo $w && break; done");
-    return out.empty() ? 0 : std::strtoul(out.c_str(), nullptr, 10);
-}
-
 void Xdo(const std::string& args) { (void)Run("xdotool " + args + " 2>/dev/null"); }
 
 long StatusKb(pid_t pid, const char* key) {
@@ -292,7 +283,7 @@ long ProgramSession(const std::string& program, std::string& notes) {
         Xdo("key Return");
         for (int poll = 0; poll < 10 && box == 0; ++poll) {
             SleepMs(20);
-            box = FindExactWindow(c.Pid, "morvex3d");
+            box = FindWindow(c.Pid, "^morvex3d$", false);
         }
     }
     if (box == 0) {
@@ -303,7 +294,7 @@ long ProgramSession(const std::string& program, std::string& notes) {
     SleepMs(100);
     Xdo("windowfocus --sync " + std::to_string(box));
     Xdo("key Return");
-    for (int poll = 0; poll < 100 && FindExactWindow(c.Pid, "morvex3d") != 0; ++poll) SleepMs(20);
+    for (int poll = 0; poll < 100 && FindWindow(c.Pid, "^morvex3d$", false) != 0; ++poll) SleepMs(20);
     Xdo("windowfocus --sync " + w);
     WaitQuiet(c, 300);
     const long hwm = StatusKb(c.Pid, "VmHWM:");
