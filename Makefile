@@ -11,7 +11,7 @@ PACKAGES := g++ make cmake pkg-config \
             qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
             libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool fonts-dejavu-core \
-            desktop-file-utils appstream dpkg-dev file strace
+            desktop-file-utils appstream dpkg-dev file strace openbox
 
 WITH_DISPLAY := tools/with-display
 

@@ -18,12 +18,17 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError) : Q
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
 
-    Label = new QLabel(DisplayText(text), this);
+    const QString shown = DisplayText(text);
+    Label = new QLabel(shown, this);
     Label->setTextFormat(Qt::PlainText);
     Label->setWordWrap(true);
     Label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The text keeps its own width up to half the screen's and wraps there. (Left to itself, a
+    // word-wrapped label picks a much narrower width.) A plain-text label lays its text out as
+    // the font metrics do, so the size measured here is the size it draws.
     const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) Label->setMaximumWidth(screen->availableGeometry().width() / 2);
+    const int limit = screen ? screen->geometry().width() / 2 : QWIDGETSIZE_MAX;
+    Label->setFixedSize(Label->fontMetrics().boundingRect(QRect(0, 0, limit, QWIDGETSIZE_MAX), Qt::TextWordWrap, shown).size());
 
     auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
     Ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -45,6 +50,23 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError) : Q
     layout->addLayout(row);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
+    if (screen) CentreOn(*screen);
+}
+
+void TMessageBox::CentreOn(const QScreen& screen) {
+    // The box is centred with its frame, and placed before it is shown: a window placed then has
+    // its frame's corner where it is put. The window manager frames the box only once it is
+    // mapped, so its frame is taken to be that of the window it stands over.
+    QRect frame(QPoint(), size());
+    if (const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QRect outer = over->frameGeometry();
+        const QRect inner = over->geometry();
+        frame = frame.marginsAdded(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                            outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+    }
+    frame.moveCenter(screen.availableGeometry().center());
+    move(frame.topLeft());
 }
 
 QString TMessageBox::DisplayText(const QString& text) {
@@ -52,15 +74,6 @@ QString TMessageBox::DisplayText(const QString& text) {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(u'\r', u'\n');
     return shown;
-}
-
-void TMessageBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class QScreen;
 
 // The game's modal message box: the application title as caption, no icon, the text with every
 // CR or LF starting a new line, word-wrapped at half the screen's width, and one OK button that
@@ -20,10 +21,9 @@ public:
     // The text as it is laid out: CR LF, CR and LF each make one line break.
     static QString DisplayText(const QString& text);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
+    void CentreOn(const QScreen& screen);
+
     QLabel* Label;
     QPushButton* Ok;
 };

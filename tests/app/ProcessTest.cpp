@@ -64,13 +64,13 @@ QString WindowsOf(qint64 pid) {
 
 QString ExactName(const QString& name) { return "^" + QRegularExpression::escape(name) + "$"; }
 
-// An X server of the test's own, started without the GLX extension; Display is empty when it
-// did not come up.
-class TServerWithoutGlx {
+// An X server of the test's own (1024 x 768), started with the extra arguments given; Display is
+// empty when it did not come up.
+class TOwnXServer {
 public:
-    TServerWithoutGlx() {
-        Server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-extension", "GLX", "-screen", "0", "1024x768x24",
-                                              "-nolisten", "tcp"});
+    explicit TOwnXServer(const QStringList& extraArguments = {}) {
+        Server.start(QStringLiteral("Xvfb"),
+                     QStringList{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"} + extraArguments);
         if (!Server.waitForStarted(10000)) return;
         QElapsedTimer clock;
         clock.start();
@@ -78,18 +78,24 @@ public:
         const QByteArray number = Server.readLine().trimmed();
         if (!number.isEmpty()) Display = ":" + QString::fromLatin1(number);
     }
-    ~TServerWithoutGlx() {
+    ~TOwnXServer() {
         Server.terminate();
         Server.waitForFinished(5000);
     }
-    TServerWithoutGlx(const TServerWithoutGlx&) = delete;
-    TServerWithoutGlx& operator=(const TServerWithoutGlx&) = delete;
+    TOwnXServer(const TOwnXServer&) = delete;
+    TOwnXServer& operator=(const TOwnXServer&) = delete;
 
     QString Display;
 
 private:
     QProcess Server;
 };
+
+QProcessEnvironment EnvironmentWithDisplay(const QString& display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    return environment;
+}
 
 int RedPixels(const QImage& image) {
     int count = 0;
@@ -159,15 +165,13 @@ TEST(Program, WithoutOpenGLSaysSoAndExitsNonZero) {
 TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
     for (const char* tool : {"xdotool", "Xvfb"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
-    const TServerWithoutGlx server;
+    const TOwnXServer server({"-extension", "GLX"});
     ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start";
     const QByteArray display = server.Display.toLocal8Bit();
     ASSERT_FALSE(ServerHasExtension(display.constData(), "GLX"));
 
     QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), server.Display);
-    game.setProcessEnvironment(environment);
+    game.setProcessEnvironment(EnvironmentWithDisplay(server.Display));
     game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
     ASSERT_TRUE(game.waitForStarted(10000));
     const unsigned long window =
@@ -195,6 +199,54 @@ TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+}
+
+// Under a real window manager (openbox) the frame, not the client area, stands at the designed
+// corner, and a message box is centred with its frame.
+TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
+    for (const char* tool : {"xdotool", "Xvfb", "openbox"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    const TOwnXServer server;
+    ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start";
+    const QByteArray display = server.Display.toLocal8Bit();
+    QProcess windowManager;
+    windowManager.setProcessEnvironment(EnvironmentWithDisplay(server.Display));
+    windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
+    ASSERT_TRUE(windowManager.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowManagerRunning(display.constData()); }, 20000)) << "openbox did not start";
+
+    QProcess game;
+    game.setProcessEnvironment(EnvironmentWithDisplay(server.Display));
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
+    ASSERT_TRUE(game.waitForStarted(10000));
+    const unsigned long window =
+        WaitForWindow(game.processId(), ExactName(QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example")), server.Display);
+    ASSERT_NE(window, 0UL) << "no window appeared";
+    TWindowFrame frame;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (frame = OuterFrame(display.constData(), window)).Known; }, 10000));
+    EXPECT_EQ(QPoint(frame.X, frame.Y), QPoint(286, 127));
+    EXPECT_EQ(QSize(frame.ClientWidth, frame.ClientHeight), QSize(535, 472));
+    EXPECT_GT(frame.Height, frame.ClientHeight) << "openbox gave the window no title bar";
+
+    // The Help button, the second of the toolbar.
+    Xdotool({"mousemove", "--window", QString::number(window), "34", "12", "click", "1"}, server.Display);
+    const unsigned long box = WaitForWindow(game.processId(), ExactName(QStringLiteral("morvex3d")), server.Display, 10000);
+    ASSERT_NE(box, 0UL) << "the Help box did not appear";
+    TWindowFrame boxFrame;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (boxFrame = OuterFrame(display.constData(), box)).Known; }, 10000));
+    EXPECT_NEAR(boxFrame.X + boxFrame.Width / 2.0, 1024 / 2.0, 1.0);
+    EXPECT_NEAR(boxFrame.Y + boxFrame.Height / 2.0, 768 / 2.0, 1.0);
+
+    ASSERT_TRUE(SendCloseRequest(box, display.constData()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WaitForWindow(game.processId(), ExactName(QStringLiteral("morvex3d")), server.Display, 0) == 0; }, 5000))
+        << "the box's close button did not close it";
+    ASSERT_TRUE(SendCloseRequest(window, display.constData()));
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitCode(), 0);
+    windowManager.terminate();
+    windowManager.waitForFinished(5000);
 }
 
 TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {

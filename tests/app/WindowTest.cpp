@@ -112,21 +112,60 @@ TEST(HelpText, IsThreeLinesJoinedByTwoCarriageReturns) {
 TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     TBoxCloser closer;
     bool hasIcon = true;
-    int widthLimit = 0;
+    int lines = 0;
     closer.WhileOpen = [&](TMessageBox& box) {
         hasIcon = false;
         for (QLabel* label : box.findChildren<QLabel*>())
             if (!label->pixmap().isNull()) hasIcon = true;
-        widthLimit = box.TextLabel()->maximumWidth();
+        lines = box.TextLabel()->height() / box.TextLabel()->fontMetrics().lineSpacing();
         EXPECT_TRUE(box.OkButton()->isDefault());
     };
     Main->tb_Help->click();
     ASSERT_EQ(closer.Boxes.size(), 1u);
     EXPECT_EQ(closer.Boxes[0].Title, ApplicationTitle());
     EXPECT_EQ(closer.Boxes[0].Text, TMessageBox::DisplayText(Tf_Main::HelpText));
+    EXPECT_EQ(lines, 5);  // three lines with an empty one between each two
     EXPECT_FALSE(hasIcon);
-    EXPECT_EQ(widthLimit, Main->screen()->availableGeometry().width() / 2);
     EXPECT_EQ(Main->Game.Cursor, nullptr);  // Help changes nothing of the game
+}
+
+// A text as wide as it is, up to half the screen's width, and wrapped there; the box in the
+// middle of the screen.
+TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
+    const int limit = Main->screen()->geometry().width() / 2;
+    const QFontMetrics metrics(QApplication::font("QLabel"));
+    const QString word = QStringLiteral("lattice ");
+    const int words = limit * 3 / metrics.horizontalAdvance(word);  // some three lines' worth
+    const struct {
+        const char* Name;
+        QString Text;
+        bool Wraps;
+    } cases[] = {
+        {"one line", QStringLiteral("YOU LOOSE! :("), false},
+        {"a line half as wide as the limit", word.repeated(limit / 2 / metrics.horizontalAdvance(word)).trimmed(), false},
+        {"a line three times the limit", word.repeated(words).trimmed(), true},
+    };
+    for (const auto& c : cases) {
+        TBoxCloser closer;
+        QSize label;
+        QPoint centre;
+        closer.WhileOpen = [&](TMessageBox& box) {
+            label = box.TextLabel()->size();
+            centre = box.frameGeometry().center();
+        };
+        ShowModalMessage(Main.get(), c.Text);
+        ASSERT_EQ(closer.Boxes.size(), 1u) << c.Name;
+        const int lines = label.height() / metrics.lineSpacing();
+        if (c.Wraps) {
+            EXPECT_LE(label.width(), limit) << c.Name;
+            EXPECT_GE(label.width(), limit - metrics.horizontalAdvance(word)) << c.Name;
+            EXPECT_GE(lines, 3) << c.Name;
+        } else {
+            EXPECT_NEAR(label.width(), metrics.horizontalAdvance(c.Text), 1) << c.Name;
+            EXPECT_EQ(lines, 1) << c.Name;
+        }
+        EXPECT_LE((centre - Main->screen()->availableGeometry().center()).manhattanLength(), 2) << c.Name;
+    }
 }
 
 TEST_F(Window, EveryWayOfClosingTheBoxReturns) {

@@ -1,5 +1,6 @@
 #include "XClient.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -54,4 +55,52 @@ TWindowPixels ReadWindowPixels(const char* display, unsigned long window) {
             pixels.Rgb.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
     XDestroyImage(image);
     return pixels;
+}
+
+bool WindowManagerRunning(const char* display) {
+    const TConnection connection(display);
+    if (connection.Display == nullptr) return false;
+    const Atom check = XInternAtom(connection.Display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(connection.Display, DefaultRootWindow(connection.Display), check, 0, 1, False,
+                                          XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                       count == 1;
+    if (data != nullptr) XFree(data);
+    return found;
+}
+
+TWindowFrame OuterFrame(const char* display, unsigned long window) {
+    const TConnection connection(display);
+    TWindowFrame frame;
+    XWindowAttributes attributes;
+    if (connection.Display == nullptr || !XGetWindowAttributes(connection.Display, window, &attributes)) return frame;
+    const Window root = DefaultRootWindow(connection.Display);
+    Window child = None;
+    int x = 0, y = 0;
+    XTranslateCoordinates(connection.Display, window, root, 0, 0, &x, &y, &child);
+    frame.ClientWidth = attributes.width;
+    frame.ClientHeight = attributes.height;
+
+    const Atom extentsAtom = XInternAtom(connection.Display, "_NET_FRAME_EXTENTS", True);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (extentsAtom != None &&
+        XGetWindowProperty(connection.Display, window, extentsAtom, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        count == 4) {
+        const auto* extents = reinterpret_cast<const long*>(data);  // left, right, top, bottom
+        frame.Known = true;
+        frame.X = x - int(extents[0]);
+        frame.Y = y - int(extents[2]);
+        frame.Width = attributes.width + int(extents[0] + extents[1]);
+        frame.Height = attributes.height + int(extents[2] + extents[3]);
+    }
+    if (data != nullptr) XFree(data);
+    return frame;
 }

@@ -20,3 +20,19 @@ struct TWindowPixels {
     std::vector<std::uint32_t> Rgb;
 };
 TWindowPixels ReadWindowPixels(const char* display, unsigned long window);
+
+// Whether a window manager has announced itself on the display (_NET_SUPPORTING_WM_CHECK).
+bool WindowManagerRunning(const char* display);
+
+// A managed window's outer frame on the screen, from the frame extents its window manager
+// gives it; Known is false until the window manager has framed it.
+struct TWindowFrame {
+    bool Known = false;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+};
+TWindowFrame OuterFrame(const char* display, unsigned long window);
