@@ -110,6 +110,25 @@ TEST_F(Input, KeyTable) {
     }
 }
 
+// Enter looks at no modifier: with any of them, and from the keypad, it plays the turn.
+TEST_F(Input, EnterPlaysTheTurnWhateverModifiersAreHeld) {
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    } cases[] = {
+        {"Enter", Qt::Key_Return, {}},       {"Shift+Enter", Qt::Key_Return, Shift},
+        {"Ctrl+Enter", Qt::Key_Return, Ctrl}, {"Ctrl+Shift+Enter", Qt::Key_Return, Ctrl | Shift},
+        {"Alt+Enter", Qt::Key_Return, Alt},   {"keypad Enter", Qt::Key_Enter, Keypad},
+    };
+    for (const auto& c : cases) {
+        StartGame();
+        PressKey(*Main, c.Key, c.Modifiers);
+        EXPECT_EQ(Main->Game.Cell({0, 0, 0}).Owner, game::Human) << c.Name;
+        EXPECT_NE(Main->Game.LastComputerMove.x, game::NoMove) << c.Name << ": the computer did not answer";
+    }
+}
+
 TEST_F(Input, HeldKeysRepeat) {
     StartGame();
     for (int i = 0; i < 6; ++i) QTest::sendKeyEvent(QTest::Press, Main->windowHandle(), Qt::Key_Left, QString(), {}, i > 0);

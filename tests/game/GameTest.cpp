@@ -191,12 +191,13 @@ TEST_F(NewGame, ResetsEverythingButTheRandomSource) {
     EXPECT_EQ(Outside.Camera, (std::array<float, 3>{-10, 10, -25}));
     EXPECT_EQ(Game.LastComputerMove.x, game::NoMove);
     EXPECT_EQ(Game.RandomSeed, seed);
-    // The camera is put back coordinate by coordinate, after the pieces are gone.
-    std::vector<std::string> cameraSteps;
-    for (const auto& entry : Outside.Log)
-        if (entry.rfind("camera", 0) == 0) cameraSteps.push_back(entry);
-    EXPECT_EQ(cameraSteps, (std::vector<std::string>{"camera 0", "camera 1", "camera 2"}));
-    EXPECT_EQ(Outside.Log.back(), "cursor");
+    // The pieces go in (x, y, z) order, then the camera is put back coordinate by coordinate, and
+    // the new marker goes to the first free point, X, Y and Z in turn.
+    EXPECT_EQ(Outside.Log, (std::vector<std::string>{
+                               "destroy (0,0,0)", "destroy (0,0,1)", "destroy (0,0,2)", "destroy (0,0,3)",
+                               "destroy (0,1,2)", "destroy (0,2,1)", "destroy (0,3,0)", "destroy (1,0,0)",
+                               "camera 0", "camera 1", "camera 2", "cursor",
+                               "cursor X 0.000000", "cursor Y 0.000000", "cursor Z 0.000000"}));
 
     // The first computer piece of the new game recolours nothing, and the draws go on.
     Outside.ClearRecords();

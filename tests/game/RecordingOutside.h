@@ -46,6 +46,7 @@ public:
     void SetCursorCoord(game::TCursorRef cursor, int axis, float value) override {
         auto* c = static_cast<game::TCursorPos*>(cursor);
         (axis == 0 ? c->X : axis == 1 ? c->Y : c->Z) = value;
+        Log.push_back(std::string("cursor ") + "XYZ"[axis] + " " + std::to_string(value));
     }
     void SetCameraCoord(int axis, float value) override {
         Camera[axis] = value;
