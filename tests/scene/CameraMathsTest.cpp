@@ -99,6 +99,8 @@ TEST(OrbitCamera, Cases) {
          1e-4f},
         {"pitching down stops 0.025 rad from the bottom", TBoardScene::CameraStart, {{200, 0}}, OnOrbit(pi - Margin), 1e-4f},
         {"pitch and turn in one call", TBoardScene::CameraStart, {{10, 90}}, OnOrbit(startTheta + 10 * pi / 180, pi / 2), 1e-4f},
+        {"a pitch stopped at the limit keeps the turn of its call", TBoardScene::CameraStart, {{-90, 90}},
+         OnOrbit(Margin, pi / 2), 1e-4f},
         {"72 turns of 5 degrees come back", TBoardScene::CameraStart, std::vector<std::pair<float, float>>(72, {0, 5}),
          TBoardScene::CameraStart, 1e-3f},
         {"straight above the target the right falls back to x",

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "OffscreenGl.h"
@@ -134,30 +136,35 @@ TEST_F(RenderTest, EmptyBoardIsGreyLatticeOnBlack) {
     for (int x = 0; x < Width; ++x) EXPECT_TRUE(IsBlack(image.Pixel(x, 0)) && IsBlack(image.Pixel(x, Height - 1)));
 }
 
+// From the start and from an orbited camera: the light goes with the camera.
 TEST_F(RenderTest, RedPieceWhereTheProjectionPutsItWithAWhiteHighlight) {
     Board.CreatePieceSphere(0, 0, 0, 1);
-    const TImage image = Render();
-    const TDisc disc = DiscOf(Board, {0, 0, 0}, 0.5f);
-    ASSERT_GT(disc.Radius, 15);
+    for (const auto& [pitch, turn] : std::vector<std::pair<float, float>>{{0, 0}, {-25, 70}}) {
+        SCOPED_TRACE("after an orbit of " + std::to_string(pitch) + ", " + std::to_string(turn));
+        Board.OrbitCamera(pitch, turn);
+        const TImage image = Render();
+        const TDisc disc = DiscOf(Board, {0, 0, 0}, 0.5f);
+        ASSERT_GT(disc.Radius, 15);
 
-    const TRgb body = RingMedian(image, disc, 0.6f);
-    EXPECT_GT(body.Red, 0.6f);
-    EXPECT_LT(body.Green, 0.15f);
-    EXPECT_LT(body.Blue, 0.15f);
-    const TRgb outside = RingMedian(image, disc, 1.3f);
-    EXPECT_LT(outside.Red, 0.05f);
+        const TRgb body = RingMedian(image, disc, 0.6f);
+        EXPECT_GT(body.Red, 0.6f);
+        EXPECT_LT(body.Green, 0.15f);
+        EXPECT_LT(body.Blue, 0.15f);
+        const TRgb outside = RingMedian(image, disc, 1.3f);
+        EXPECT_LT(outside.Red, 0.05f);
 
-    // The highlight faces the camera, so it sits at the middle of the disc.
-    float best = -1, bestX = 0, bestY = 0;
-    ForEachPixelInDisc(disc, 1, [&](int x, int y) {
-        const TRgb c = At(image, x, y);
-        if (c.Green > best) best = c.Green, bestX = static_cast<float>(x), bestY = static_cast<float>(y);
-    });
-    EXPECT_GT(best, 0.8f);
-    EXPECT_LT(std::hypot(bestX - disc.X, bestY - disc.Y), 0.3f * disc.Radius);
-    const TRgb highlight = At(image, static_cast<int>(bestX), static_cast<int>(bestY));
-    EXPECT_GT(highlight.Red, 0.95f);
-    EXPECT_GT(highlight.Blue, 0.8f);
+        // The highlight faces the camera, so it sits at the middle of the disc.
+        float best = -1, bestX = 0, bestY = 0;
+        ForEachPixelInDisc(disc, 1, [&](int x, int y) {
+            const TRgb c = At(image, x, y);
+            if (c.Green > best) best = c.Green, bestX = static_cast<float>(x), bestY = static_cast<float>(y);
+        });
+        EXPECT_GT(best, 0.8f);
+        EXPECT_LT(std::hypot(bestX - disc.X, bestY - disc.Y), 0.3f * disc.Radius);
+        const TRgb highlight = At(image, static_cast<int>(bestX), static_cast<int>(bestY));
+        EXPECT_GT(highlight.Red, 0.95f);
+        EXPECT_GT(highlight.Blue, 0.8f);
+    }
 }
 
 TEST_F(RenderTest, CursorOverAPieceLightensItByHalf) {
