@@ -69,7 +69,9 @@ test: build build-sanitized
 bench: build
 	$(WITH_DISPLAY) $(MAKE) --no-print-directory -C $(BUILD) run-benchmarks
 
-install: build
+# Only the program is built for it: the installation holds nothing else that is built.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A Debian package of the program in $(BUILD), its dependencies taken from what it links.

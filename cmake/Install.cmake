@@ -23,7 +23,7 @@ install(FILES ${MORVEX_ICONS}/morvex3d.svg
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvex3d)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION}.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # the release the metainfo names
 set(CPACK_PACKAGE_VENDOR "The Morvex 3D developers")
 set(CPACK_PACKAGE_CONTACT "The Morvex 3D developers <developers@morvex3d.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Three-dimensional noughts and crosses against the computer")

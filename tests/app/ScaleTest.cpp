@@ -80,4 +80,22 @@ TEST(DoubleDensity, ThePictureIsTheSamePictureAtTwiceTheResolution) {
     EXPECT_GT(lit, 5000);
     // Only the thin lattice lines may come out a little differently at the finer resolution.
     EXPECT_LT(differing, lit / 20) << differing << " of " << lit << " lit pixels differ";
+
+    // And it is drawn at the full resolution, not drawn small and enlarged: it is the picture the
+    // renderer makes straight into 1062 x 888 device pixels.
+    scene::testing::TOffscreenGl fine(1062, 888);
+    ASSERT_EQ(fine.Error(), "");
+    fine.Begin();
+    scene::TRenderer fineRenderer;
+    fineRenderer.RenderFrame(main->Scene.GLScene, *main->Scene.GLCamera, 531, 444);
+    const scene::testing::TImage direct = fine.ReadPixels();
+    scene::testing::TImage shown = direct;
+    for (int y = 0; y < 888; ++y)
+        for (int x = 0; x < 1062; ++x) {
+            const QRgb p = big.pixel(x, 887 - y);
+            std::uint8_t* to = &shown.Rgba[(static_cast<std::size_t>(y) * 1062 + x) * 4];
+            to[0] = std::uint8_t(qRed(p)), to[1] = std::uint8_t(qGreen(p)), to[2] = std::uint8_t(qBlue(p)), to[3] = 255;
+        }
+    const scene::testing::TImageDifference difference = scene::testing::CompareImages(shown, direct);
+    EXPECT_LE(difference.LargestChannelDifference, 2) << difference.PixelsDiffering << " pixels differ";
 }

@@ -12,12 +12,16 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 
 fail=0
+icons=""
+for size in 16 22 32 48 64 128 256; do icons="$icons ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
 for file in ./usr/bin/morvex3d "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-            "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+            $icons "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     echo "$contents" | grep -q " $file\$" || { echo "the package lacks $file"; fail=1; }
 done
 for library in libqt6widgets6 libqt6openglwidgets6 libqt6gui6 libopengl0; do
     echo "$depends" | grep -q "$library" || { echo "the package does not declare $library"; fail=1; }
 done
 [ "$(dpkg-deb -f "$deb" Package)" = morvex3d ] || { echo "wrong package name"; fail=1; }
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$(dirname "$0")/../../data/$id.metainfo.xml")
+[ "$(dpkg-deb -f "$deb" Version)" = "$release" ] || { echo "the package's version is not the release $release"; fail=1; }
 exit $fail
