@@ -51,13 +51,20 @@ TEST(DoubleDensity, ThePictureIsTheSamePictureAtTwiceTheResolution) {
     const QImage big = main->GLSViewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(big.size(), QSize(1062, 888));
 
-    // The same scene drawn at the ordinary density, offscreen.
-    scene::testing::TOffscreenGl gl(531, 444);
-    ASSERT_EQ(gl.Error(), "");
-    gl.Begin();
-    scene::TRenderer renderer;
-    renderer.RenderFrame(main->Scene.GLScene, *main->Scene.GLCamera, 531, 444);
-    const scene::testing::TImage small = gl.ReadPixels();
+    // The same scene drawn offscreen into so many device pixels, for the view's logical size.
+    const auto drawnOffscreen = [&](int width, int height) {
+        scene::testing::TOffscreenGl gl(width, height);
+        if (!gl.Error().empty()) {
+            ADD_FAILURE() << gl.Error();
+            return scene::testing::TImage{};
+        }
+        gl.Begin();
+        scene::TRenderer renderer;
+        renderer.RenderFrame(main->Scene.GLScene, *main->Scene.GLCamera, 531, 444);
+        return gl.ReadPixels();
+    };
+    const scene::testing::TImage small = drawnOffscreen(531, 444);
+    ASSERT_EQ(small.Width, 531);
 
     // Each pixel of the ordinary picture against the average of the four it became.
     int differing = 0, lit = 0;
@@ -83,12 +90,8 @@ TEST(DoubleDensity, ThePictureIsTheSamePictureAtTwiceTheResolution) {
 
     // And it is drawn at the full resolution, not drawn small and enlarged: it is the picture the
     // renderer makes straight into 1062 x 888 device pixels.
-    scene::testing::TOffscreenGl fine(1062, 888);
-    ASSERT_EQ(fine.Error(), "");
-    fine.Begin();
-    scene::TRenderer fineRenderer;
-    fineRenderer.RenderFrame(main->Scene.GLScene, *main->Scene.GLCamera, 531, 444);
-    const scene::testing::TImage direct = fine.ReadPixels();
+    const scene::testing::TImage direct = drawnOffscreen(1062, 888);
+    ASSERT_EQ(direct.Width, 1062);
     scene::testing::TImage shown = direct;
     for (int y = 0; y < 888; ++y)
         for (int x = 0; x < 1062; ++x) {
