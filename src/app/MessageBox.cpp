@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -36,6 +37,9 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError) : Q
     Ok->setAutoDefault(true);
     buttons->setCenterButtons(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // However short the text, the box is wide enough for its title bar to show the caption
+    // beside the window manager's icon and buttons.
+    buttons->setMinimumWidth(CaptionWidth(ApplicationTitle()));
 
     auto* row = new QHBoxLayout;
     if (isError) {
@@ -44,7 +48,8 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError) : Q
         icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(size, size));
         row->addWidget(icon, 0, Qt::AlignTop);
     }
-    row->addWidget(Label, 1);
+    row->addWidget(Label);
+    row->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
@@ -67,6 +72,13 @@ void TMessageBox::CentreOn(const QScreen& screen) {
     }
     frame.moveCenter(screen.availableGeometry().center());
     move(frame.topLeft());
+}
+
+int TMessageBox::CaptionWidth(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QFontMetrics(font).horizontalAdvance(caption) + 5 * titleBar;  // an icon and four buttons
 }
 
 QString TMessageBox::DisplayText(const QString& text) {

@@ -20,6 +20,8 @@ public:
 
     // The text as it is laid out: CR LF, CR and LF each make one line break.
     static QString DisplayText(const QString& text);
+    // The least width of a box whose title bar is to show the caption whole.
+    static int CaptionWidth(const QString& caption);
 
 private:
     void CentreOn(const QScreen& screen);

@@ -130,7 +130,7 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
 }
 
 // A text as wide as it is, up to half the screen's width, and wrapped there; the box in the
-// middle of the screen.
+// middle of the screen, and wide enough for its caption however short the text.
 TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
     const int limit = Main->screen()->geometry().width() / 2;
     const QFontMetrics metrics(QApplication::font("QLabel"));
@@ -149,9 +149,11 @@ TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
         TBoxCloser closer;
         QSize label;
         QPoint centre;
+        int width = 0;
         closer.WhileOpen = [&](TMessageBox& box) {
             label = box.TextLabel()->size();
             centre = box.frameGeometry().center();
+            width = box.width();
         };
         ShowModalMessage(Main.get(), c.Text);
         ASSERT_EQ(closer.Boxes.size(), 1u) << c.Name;
@@ -165,6 +167,7 @@ TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
             EXPECT_EQ(lines, 1) << c.Name;
         }
         EXPECT_LE((centre - Main->screen()->availableGeometry().center()).manhattanLength(), 2) << c.Name;
+        EXPECT_GE(width, TMessageBox::CaptionWidth(ApplicationTitle())) << c.Name << ": no room for the caption";
     }
 }
 
