@@ -59,9 +59,10 @@ run: configure
 	$(BUILD)/src/app/morvex3d
 
 # Both trees run serially under one display. In the sanitized tree a failed test gets one more
-# run: now and then the leak check cannot stop the process's threads at exit ("LeakSanitizer has
-# encountered a fatal error", seen for 3 tests in one of three full runs), which says nothing of
-# the test; a real fault, a leak included, fails the second run as well.
+# run: now and then the leak check cannot stop the process's threads at exit ("Tracer caught
+# signal 11", "LeakSanitizer has encountered a fatal error"; seen for two or three tests in one
+# full run of four, never in a test run alone), which says nothing of the test; a real fault, a
+# leak included, fails the second run as well.
 test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
 	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --repeat until-pass:2'
