@@ -23,14 +23,18 @@
 
 namespace {
 
+QProcessEnvironment EnvironmentWithDisplay(const QString& display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    return environment;
+}
+
+const QString Caption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
+
 // xdotool on the test's own display, or on the named one.
 QString Xdotool(const QStringList& arguments, const QString& display = {}) {
     QProcess xdotool;
-    if (!display.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        xdotool.setProcessEnvironment(environment);
-    }
+    if (!display.isEmpty()) xdotool.setProcessEnvironment(EnvironmentWithDisplay(display));
     xdotool.start(QStringLiteral("xdotool"), arguments);
     if (!xdotool.waitForFinished(10000)) return {};
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
@@ -91,12 +95,6 @@ private:
     QProcess Server;
 };
 
-QProcessEnvironment EnvironmentWithDisplay(const QString& display) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    return environment;
-}
-
 int RedPixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -116,10 +114,9 @@ TEST(Program, PlaysATurnFromRealKeysAndClosesWithStatusZero) {
     game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
     ASSERT_TRUE(game.waitForStarted(10000));
 
-    const QString caption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
-    const unsigned long window = WaitForWindow(game.processId(), ExactName(caption));
+    const unsigned long window = WaitForWindow(game.processId(), ExactName(Caption));
     ASSERT_NE(window, 0UL) << "no window with the caption appeared";
-    EXPECT_EQ(Xdotool({"getwindowname", QString::number(window)}), caption);
+    EXPECT_EQ(Xdotool({"getwindowname", QString::number(window)}), Caption);
 
     Xdotool({"windowfocus", "--sync", QString::number(window)});
     QTest::qWait(300);
@@ -174,8 +171,7 @@ TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
     game.setProcessEnvironment(EnvironmentWithDisplay(server.Display));
     game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
     ASSERT_TRUE(game.waitForStarted(10000));
-    const unsigned long window =
-        WaitForWindow(game.processId(), ExactName(QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example")), server.Display);
+    const unsigned long window = WaitForWindow(game.processId(), ExactName(Caption), server.Display);
     ASSERT_NE(window, 0UL) << "no window appeared; the program said: " << game.readAllStandardError().toStdString();
 
     // The view (below the 24-pixel toolbar, inside the panel's bevels) turns black with grey lines.
@@ -221,8 +217,7 @@ TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
     ASSERT_TRUE(game.waitForStarted(10000));
-    const unsigned long window =
-        WaitForWindow(game.processId(), ExactName(QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example")), server.Display);
+    const unsigned long window = WaitForWindow(game.processId(), ExactName(Caption), server.Display);
     ASSERT_NE(window, 0UL) << "no window appeared";
     TWindowFrame frame;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (frame = OuterFrame(display.constData(), window)).Known; }, 10000));
@@ -240,8 +235,8 @@ TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
     EXPECT_NEAR(boxFrame.Y + boxFrame.Height / 2.0, 768 / 2.0, 1.0);
 
     ASSERT_TRUE(SendCloseRequest(box, display.constData()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return WaitForWindow(game.processId(), ExactName(QStringLiteral("morvex3d")), server.Display, 0) == 0; }, 5000))
-        << "the box's close button did not close it";
+    const auto boxOpen = [&] { return WaitForWindow(game.processId(), ExactName(QStringLiteral("morvex3d")), server.Display, 0) != 0; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxOpen(); }, 5000)) << "the box's close button did not close it";
     ASSERT_TRUE(SendCloseRequest(window, display.constData()));
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 0);
@@ -285,8 +280,7 @@ TEST(Program, WritesNoFileOfItsOwn) {
          QStringLiteral(MORVEX3D_PROGRAM)});
     ASSERT_TRUE(game.waitForStarted(10000));
 
-    const QString caption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
-    const unsigned long window = WaitForWindow(0, ExactName(caption));  // strace is the parent of the game
+    const unsigned long window = WaitForWindow(0, ExactName(Caption));  // strace is the parent of the game
     ASSERT_NE(window, 0UL) << "no window with the caption appeared";
     Xdotool({"windowfocus", "--sync", QString::number(window)});
     Xdotool({"key", "--delay", "100", "ctrl+n", "Return", "Left", "Return", "ctrl+Left"});

@@ -57,20 +57,31 @@ TWindowPixels ReadWindowPixels(const char* display, unsigned long window) {
     return pixels;
 }
 
+namespace {
+
+// Up to `count` 32-bit items of a window's property of the given type; empty when it is not set.
+std::vector<long> Property(::Display* display, Window window, const char* name, Atom type, long count) {
+    std::vector<long> items;
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None) return items;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long found = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, count, False, type, &actualType, &format, &found, &after, &data) ==
+            Success &&
+        format == 32)
+        items.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + found);
+    if (data != nullptr) XFree(data);
+    return items;
+}
+
+}  // namespace
+
 bool WindowManagerRunning(const char* display) {
     const TConnection connection(display);
-    if (connection.Display == nullptr) return false;
-    const Atom check = XInternAtom(connection.Display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(connection.Display, DefaultRootWindow(connection.Display), check, 0, 1, False,
-                                          XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                       count == 1;
-    if (data != nullptr) XFree(data);
-    return found;
+    return connection.Display != nullptr &&
+           Property(connection.Display, DefaultRootWindow(connection.Display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).size() == 1;
 }
 
 TWindowFrame OuterFrame(const char* display, unsigned long window) {
@@ -78,29 +89,18 @@ TWindowFrame OuterFrame(const char* display, unsigned long window) {
     TWindowFrame frame;
     XWindowAttributes attributes;
     if (connection.Display == nullptr || !XGetWindowAttributes(connection.Display, window, &attributes)) return frame;
-    const Window root = DefaultRootWindow(connection.Display);
     Window child = None;
     int x = 0, y = 0;
-    XTranslateCoordinates(connection.Display, window, root, 0, 0, &x, &y, &child);
+    XTranslateCoordinates(connection.Display, window, DefaultRootWindow(connection.Display), 0, 0, &x, &y, &child);
     frame.ClientWidth = attributes.width;
     frame.ClientHeight = attributes.height;
-
-    const Atom extentsAtom = XInternAtom(connection.Display, "_NET_FRAME_EXTENTS", True);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (extentsAtom != None &&
-        XGetWindowProperty(connection.Display, window, extentsAtom, 0, 4, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success &&
-        count == 4) {
-        const auto* extents = reinterpret_cast<const long*>(data);  // left, right, top, bottom
+    const std::vector<long> extents = Property(connection.Display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (extents.size() == 4) {  // left, right, top, bottom
         frame.Known = true;
         frame.X = x - int(extents[0]);
         frame.Y = y - int(extents[2]);
         frame.Width = attributes.width + int(extents[0] + extents[1]);
         frame.Height = attributes.height + int(extents[2] + extents[3]);
     }
-    if (data != nullptr) XFree(data);
     return frame;
 }
