@@ -58,14 +58,14 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
 	$(BUILD)/src/app/morvex3d
 
-# Both trees run serially under one display. In the sanitized tree a failed test gets one more
-# run: now and then the leak check cannot stop the process's threads at exit ("Tracer caught
-# signal 11", "LeakSanitizer has encountered a fatal error"; seen for two or three tests in one
-# full run of four, never in a test run alone), which says nothing of the test; a real fault, a
-# leak included, fails the second run as well.
+# Both trees run serially under one display. In the sanitized tree a failed test gets up to two
+# more runs: now and then LeakSanitizer's own tracer crashes at exit while it scans the threads
+# ("Tracer caught signal 11" in __lsan::ScanRangeForPointers, "LeakSanitizer has encountered a
+# fatal error"; two or three tests in about one full run of three, never in 55 runs of one test
+# alone), which says nothing of the test; a real fault, a leak included, fails every run.
 test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
-	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --repeat until-pass:2'
+	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --repeat until-pass:3'
 
 bench: build
 	$(WITH_DISPLAY) $(MAKE) --no-print-directory -C $(BUILD) run-benchmarks
