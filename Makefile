@@ -68,8 +68,13 @@ test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
 	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --repeat until-pass:3'
 
+# Two parts under their own headings, and the second runs even when the first fails: the
+# micro-benchmarks (game core, frame), then the program's process measurements (bench/perf).
 bench: build
-	$(WITH_DISPLAY) $(MAKE) --no-print-directory -C $(BUILD) run-benchmarks
+	$(WITH_DISPLAY) sh -c 'status=0; \
+	  $(MAKE) --no-print-directory -C $(BUILD) run-micro-benchmarks || status=1; \
+	  $(MAKE) --no-print-directory -C $(BUILD) run-performance || status=1; \
+	  exit $$status'
 
 # Only the program is built for it: the installation holds nothing else that is built.
 install: configure

@@ -60,7 +60,7 @@ private:
 };
 
 struct TBench {
-    scene::testing::TOffscreenGl Gl{Width, Height};
+    testsupport::TOffscreenGl Gl{Width, Height};
     scene::TBoardScene Board;
     scene::TRenderer Ours;
     scene::TRenderer OursSendingEverything;
@@ -80,7 +80,7 @@ struct TBench {
         Board.SetCursorCoord(2, 1);
     }
 
-    scene::testing::TImage Frame(scene::TRenderer& renderer) {
+    testsupport::TImage Frame(scene::TRenderer& renderer) {
         Gl.Begin();
         renderer.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height);
         return Gl.ReadPixels();
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     // whichever renderer the heap layout happens to pick. Keeping it makes the comparison fair.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     benchmark::Initialize(&argc, argv);
-    auto application = scene::testing::CreateGuiApplication(argc, argv);
+    auto application = testsupport::CreateGuiApplication(argc, argv);
     if (!application) {
         std::fprintf(stderr, "no X display: run under Xvfb\n");
         return 1;
@@ -195,8 +195,8 @@ int main(int argc, char** argv) {
     const auto ours = bench.Frame(bench.Ours);
     const auto reference = bench.Frame(bench.Reference);
     const auto oursAll = bench.Frame(bench.OursSendingEverything);
-    const auto skipping = scene::testing::CompareImages(ours, oursAll);
-    const auto versusGlu = scene::testing::CompareImages(ours, reference);
+    const auto skipping = testsupport::CompareImages(ours, oursAll);
+    const auto versusGlu = testsupport::CompareImages(ours, reference);
     std::printf("picture with and without the hidden facets left out: %zu pixels differ\n", skipping.PixelsDiffering);
     std::printf("picture against the GLU reference: %zu of %d pixels differ, largest channel difference %d\n",
                 versusGlu.PixelsDiffering, Width * Height, versusGlu.LargestChannelDifference);

@@ -6,7 +6,7 @@
 
 #include "AppTestSupport.h"
 
-#include "../game/RecordingOutside.h"
+#include "RecordingOutside.h"
 
 #include <QToolButton>
 

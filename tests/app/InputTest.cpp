@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
 
-#include "../game/BoardText.h"
+#include "BoardText.h"
 
 #include "scene/CameraMaths.h"
 

@@ -53,17 +53,17 @@ TEST(DoubleDensity, ThePictureIsTheSamePictureAtTwiceTheResolution) {
 
     // The same scene drawn offscreen into so many device pixels, for the view's logical size.
     const auto drawnOffscreen = [&](int width, int height) {
-        scene::testing::TOffscreenGl gl(width, height);
+        testsupport::TOffscreenGl gl(width, height);
         if (!gl.Error().empty()) {
             ADD_FAILURE() << gl.Error();
-            return scene::testing::TImage{};
+            return testsupport::TImage{};
         }
         gl.Begin();
         scene::TRenderer renderer;
         renderer.RenderFrame(main->Scene.GLScene, *main->Scene.GLCamera, 531, 444);
         return gl.ReadPixels();
     };
-    const scene::testing::TImage small = drawnOffscreen(531, 444);
+    const testsupport::TImage small = drawnOffscreen(531, 444);
     ASSERT_EQ(small.Width, 531);
 
     // Each pixel of the ordinary picture against the average of the four it became.
@@ -90,15 +90,15 @@ TEST(DoubleDensity, ThePictureIsTheSamePictureAtTwiceTheResolution) {
 
     // And it is drawn at the full resolution, not drawn small and enlarged: it is the picture the
     // renderer makes straight into 1062 x 888 device pixels.
-    const scene::testing::TImage direct = drawnOffscreen(1062, 888);
+    const testsupport::TImage direct = drawnOffscreen(1062, 888);
     ASSERT_EQ(direct.Width, 1062);
-    scene::testing::TImage shown = direct;
+    testsupport::TImage shown = direct;
     for (int y = 0; y < 888; ++y)
         for (int x = 0; x < 1062; ++x) {
             const QRgb p = big.pixel(x, 887 - y);
             std::uint8_t* to = &shown.Rgba[(static_cast<std::size_t>(y) * 1062 + x) * 4];
             to[0] = std::uint8_t(qRed(p)), to[1] = std::uint8_t(qGreen(p)), to[2] = std::uint8_t(qBlue(p)), to[3] = 255;
         }
-    const scene::testing::TImageDifference difference = scene::testing::CompareImages(shown, direct);
+    const testsupport::TImageDifference difference = testsupport::CompareImages(shown, direct);
     EXPECT_LE(difference.LargestChannelDifference, 2) << difference.PixelsDiffering << " pixels differ";
 }

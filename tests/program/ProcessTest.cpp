@@ -4,12 +4,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +18,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -30,43 +32,13 @@ QProcessEnvironment EnvironmentWithDisplay(const QString& display) {
 }
 
 const QString Caption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
+const QString BoxCaption = QStringLiteral("morvex3d");
 
-// xdotool on the test's own display, or on the named one.
-QString Xdotool(const QStringList& arguments, const QString& display = {}) {
-    QProcess xdotool;
-    if (!display.isEmpty()) xdotool.setProcessEnvironment(EnvironmentWithDisplay(display));
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    if (!xdotool.waitForFinished(10000)) return {};
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+bool Installed(std::initializer_list<const char*> tools, std::string& missing) {
+    for (const char* tool : tools)
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) missing = tool;
+    return missing.empty();
 }
-
-// The first visible window whose name matches the pattern (of this process, when a pid is given),
-// polled until it appears: xdotool's own --sync can come back empty when another window vanishes
-// while it walks the tree. 0 when none has appeared within the time.
-unsigned long WaitForWindow(qint64 pid, const QString& namePattern, const QString& display = {}, int timeoutMs = 30000) {
-    // --all: without it xdotool takes either the pid or the name as enough.
-    QStringList arguments = {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible")};
-    if (pid > 0) arguments << QStringLiteral("--pid") << QString::number(pid);
-    arguments << QStringLiteral("--name") << namePattern;
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QString found = Xdotool(arguments, display);
-        if (!found.isEmpty()) return found.split(u'\n').first().toULong();
-        QTest::qWait(100);
-    } while (clock.elapsed() < timeoutMs);
-    return 0;
-}
-
-// "id name" of every visible window of the process, for the message of a failed test.
-QString WindowsOf(qint64 pid) {
-    QStringList names;
-    for (const QString& id : Xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).split(u'\n'))
-        if (!id.isEmpty()) names << id + " \"" + Xdotool({"getwindowname", id}) + "\"";
-    return names.join(QStringLiteral(", "));
-}
-
-QString ExactName(const QString& name) { return "^" + QRegularExpression::escape(name) + "$"; }
 
 // An X server of the test's own (1024 x 768), started with the extra arguments given; Display is
 // empty when it did not come up.
@@ -80,9 +52,12 @@ public:
         clock.start();
         while (!Server.canReadLine() && clock.elapsed() < 20000) Server.waitForReadyRead(200);
         const QByteArray number = Server.readLine().trimmed();
-        if (!number.isEmpty()) Display = ":" + QString::fromLatin1(number);
+        if (number.isEmpty()) return;
+        Display = ":" + QString::fromLatin1(number);
+        Connection = std::make_unique<TDisplayConnection>(Display.toLocal8Bit().constData());
     }
     ~TOwnXServer() {
+        Connection.reset();
         Server.terminate();
         Server.waitForFinished(5000);
     }
@@ -93,115 +68,200 @@ public:
 
 private:
     QProcess Server;
+    std::unique_ptr<TDisplayConnection> Connection;  // see TDisplayConnection
 };
 
-int RedPixels(const QImage& image) {
+int RedPixels(const TWindowPixels& pixels) {
     int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.red() > 150 && c.green() < 60 && c.blue() < 60;
-        }
+    for (const std::uint32_t rgb : pixels.Rgb) {
+        const int r = int(rgb >> 16), g = int((rgb >> 8) & 0xFF), b = int(rgb & 0xFF);
+        count += r > 150 && g < 60 && b < 60;
+    }
     return count;
 }
+
+// The view (below the 24-pixel toolbar, inside the panel's bevels) once a frame is drawn: black,
+// with the grey lines of the lattice.
+struct TViewPixels {
+    int Black = 0;
+    int Grey = 0;
+    bool BoardDrawn() const { return Black >= 100000 && Grey >= 500; }
+};
+TViewPixels ViewPixels(const TWindowPixels& pixels) {
+    TViewPixels view;
+    for (int y = 30; y < std::min(pixels.Height, 470); ++y)
+        for (int x = 4; x < std::min(pixels.Width, 531); ++x) {
+            const std::uint32_t rgb = pixels.Rgb[static_cast<std::size_t>(y * pixels.Width + x)];
+            const int r = int(rgb >> 16), g = int((rgb >> 8) & 0xFF), b = int(rgb & 0xFF);
+            view.Black += rgb == 0;
+            view.Grey += r > 40 && r == g && g == b;
+        }
+    return view;
+}
+
+// How a test starts the program.
+struct TProgramOptions {
+    QString Display;  // empty: the test's own
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    QStringList Wrapper;  // a program and its arguments that starts the game, such as strace
+    bool ForwardOutput = true;
+};
+
+// The built program as a process of its own on an X display (the test's, or the one given); the
+// destructor ends it if the test has not.
+class TRunningProgram {
+public:
+    explicit TRunningProgram(TProgramOptions options = {}) : Display(options.Display.toLocal8Bit()), Wrapped(!options.Wrapper.isEmpty()) {
+        if (!options.Display.isEmpty()) options.Environment.insert(QStringLiteral("DISPLAY"), options.Display);
+        XdotoolEnvironment = options.Environment;
+        Process.setProcessEnvironment(options.Environment);
+        if (options.ForwardOutput) Process.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (Wrapped)
+            Process.start(options.Wrapper.first(), options.Wrapper.mid(1) << QStringLiteral(MORVEX3D_PROGRAM));
+        else
+            Process.start(QStringLiteral(MORVEX3D_PROGRAM), {});
+        Started = Process.waitForStarted(10000);
+    }
+    ~TRunningProgram() {
+        if (Process.state() == QProcess::NotRunning) return;
+        Process.kill();
+        Process.waitForFinished(5000);
+    }
+    TRunningProgram(const TRunningProgram&) = delete;
+    TRunningProgram& operator=(const TRunningProgram&) = delete;
+
+    bool Started = false;
+    QProcess Process;
+
+    // Its window of that exact name, waited for; 0 when none appeared in the time. Under a wrapper
+    // the game is not the started process, so a window of any process counts.
+    unsigned long WaitForWindow(const QString& name, int timeoutMs = 30000) const {
+        return ::WaitForWindow(DisplayName(), Wrapped ? 0 : long(Process.processId()), name.toStdString(), timeoutMs);
+    }
+    TWindowPixels Pixels(unsigned long window) const { return ReadWindowPixels(DisplayName(), window); }
+    // Polls the window's pixels until they satisfy the condition, up to the deadline.
+    bool WaitForPixels(unsigned long window, const std::function<bool(const TWindowPixels&)>& condition,
+                       int timeoutMs = 10000) const {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition(Pixels(window))) {
+            if (clock.elapsed() > timeoutMs) return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+    bool WaitForBoard(unsigned long window) const {
+        return WaitForPixels(window, [](const TWindowPixels& pixels) { return ViewPixels(pixels).BoardDrawn(); });
+    }
+
+    // xdotool on the program's display; what it printed.
+    QString Xdotool(const QStringList& arguments) const {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(XdotoolEnvironment);
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        if (!xdotool.waitForFinished(10000)) return {};
+        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    }
+
+    // Asks the window to close, as its title bar's close button does, and waits for the end.
+    bool CloseAndWait(unsigned long window, int timeoutMs = 10000) {
+        return SendCloseRequest(window, DisplayName()) && Process.waitForFinished(timeoutMs);
+    }
+
+    // "id name" of every visible window of the program (or of any), for the message of a failed test.
+    std::string Windows(bool ofAnyProcess = false) const {
+        std::string names;
+        for (const TNamedWindow& window : VisibleWindows(DisplayName(), Wrapped || ofAnyProcess ? 0 : long(Process.processId())))
+            names += (names.empty() ? "" : ", ") + std::to_string(window.Window) + " \"" + window.Name + "\"";
+        return names;
+    }
+
+private:
+    const char* DisplayName() const { return Display.isEmpty() ? nullptr : Display.constData(); }
+
+    QByteArray Display;
+    bool Wrapped;
+    QProcessEnvironment XdotoolEnvironment;
+};
 
 }  // namespace
 
 TEST(Program, PlaysATurnFromRealKeysAndClosesWithStatusZero) {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is not installed";
-    QProcess game;
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
-    ASSERT_TRUE(game.waitForStarted(10000));
+    std::string missing;
+    if (!Installed({"xdotool"}, missing)) GTEST_SKIP() << missing << " is not installed";
+    TRunningProgram game;
+    ASSERT_TRUE(game.Started);
 
-    const unsigned long window = WaitForWindow(game.processId(), ExactName(Caption));
+    const unsigned long window = game.WaitForWindow(Caption);
     ASSERT_NE(window, 0UL) << "no window with the caption appeared";
-    EXPECT_EQ(Xdotool({"getwindowname", QString::number(window)}), Caption);
+    EXPECT_EQ(game.Xdotool({"getwindowname", QString::number(window)}), Caption);
 
-    Xdotool({"windowfocus", "--sync", QString::number(window)});
-    QTest::qWait(300);
-    const auto grab = [&] { return QGuiApplication::primaryScreen()->grabWindow(WId(window)).toImage(); };
-    EXPECT_EQ(RedPixels(grab()), 0);
+    game.Xdotool({"windowfocus", "--sync", QString::number(window)});
+    ASSERT_TRUE(game.WaitForBoard(window)) << "the board was never drawn";
+    EXPECT_EQ(RedPixels(game.Pixels(window)), 0);
 
-    Xdotool({"key", "--delay", "100", "ctrl+n", "Return"});
-    bool redShown = false;
-    for (int i = 0; i < 50 && !redShown; ++i) {
-        QTest::qWait(100);
-        redShown = RedPixels(grab()) > 50;
-    }
-    EXPECT_TRUE(redShown) << "the human's red piece never appeared";
+    game.Xdotool({"key", "--delay", "100", "ctrl+n", "Return"});
+    EXPECT_TRUE(game.WaitForPixels(window, [](const TWindowPixels& pixels) { return RedPixels(pixels) > 50; }, 5000))
+        << "the human's red piece never appeared";
 
-    ASSERT_TRUE(SendCloseRequest(window));
-    ASSERT_TRUE(game.waitForFinished(10000))
-        << "the program did not end when its window was closed; its windows: " << WindowsOf(game.processId()).toStdString();
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0);
+    ASSERT_TRUE(game.CloseAndWait(window)) << "the program did not end when its window was closed; its windows: "
+                                           << game.Windows();
+    EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.Process.exitCode(), 0);
 }
 
 TEST(Program, WithoutOpenGLSaysSoAndExitsNonZero) {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is not installed";
-    QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));  // Qt gets no GLX and no EGL
-    game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
-    ASSERT_TRUE(game.waitForStarted(10000));
+    std::string missing;
+    if (!Installed({"xdotool"}, missing)) GTEST_SKIP() << missing << " is not installed";
+    TProgramOptions options;
+    options.Environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));  // Qt gets no GLX and no EGL
+    options.ForwardOutput = false;
+    TRunningProgram game(options);
+    ASSERT_TRUE(game.Started);
 
-    const unsigned long boxWindow = WaitForWindow(game.processId(), ExactName(QStringLiteral("morvex3d")));
+    const unsigned long boxWindow = game.WaitForWindow(BoxCaption);
     ASSERT_NE(boxWindow, 0UL) << "no error box appeared";
     const QString box = QString::number(boxWindow);
-    Xdotool({"windowfocus", "--sync", box});
-    Xdotool({"key", "Return"});
-    ASSERT_TRUE(game.waitForFinished(10000));
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 1);
-    EXPECT_TRUE(QString::fromLocal8Bit(game.readAllStandardError()).contains(QStringLiteral("No OpenGL rendering context")));
+    game.Xdotool({"windowfocus", "--sync", box});
+    game.Xdotool({"key", "Return"});
+    ASSERT_TRUE(game.Process.waitForFinished(10000));
+    EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.Process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(game.Process.readAllStandardError()).contains(QStringLiteral("No OpenGL rendering context")));
 }
 
 // Without GLX, Qt draws through EGL on the same X server: the game must come up and draw, not fail.
 TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
-    for (const char* tool : {"xdotool", "Xvfb"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    std::string missing;
+    if (!Installed({"xdotool", "Xvfb"}, missing)) GTEST_SKIP() << missing << " is not installed";
     const TOwnXServer server({"-extension", "GLX"});
     ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start";
-    const QByteArray display = server.Display.toLocal8Bit();
-    ASSERT_FALSE(ServerHasExtension(display.constData(), "GLX"));
+    ASSERT_FALSE(ServerHasExtension(server.Display.toLocal8Bit().constData(), "GLX"));
 
-    QProcess game;
-    game.setProcessEnvironment(EnvironmentWithDisplay(server.Display));
-    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
-    ASSERT_TRUE(game.waitForStarted(10000));
-    const unsigned long window = WaitForWindow(game.processId(), ExactName(Caption), server.Display);
-    ASSERT_NE(window, 0UL) << "no window appeared; the program said: " << game.readAllStandardError().toStdString();
+    TProgramOptions options;
+    options.Display = server.Display;
+    options.ForwardOutput = false;
+    TRunningProgram game(options);
+    ASSERT_TRUE(game.Started);
+    const unsigned long window = game.WaitForWindow(Caption);
+    ASSERT_NE(window, 0UL) << "no window appeared; windows on the display: " << game.Windows(true)
+                           << "; the program said: " << game.Process.readAllStandardError().toStdString();
 
-    // The view (below the 24-pixel toolbar, inside the panel's bevels) turns black with grey lines.
-    int black = 0, grey = 0;
-    for (int attempt = 0; attempt < 100 && (black < 100000 || grey < 500); ++attempt) {
-        QTest::qWait(100);
-        const TWindowPixels pixels = ReadWindowPixels(display.constData(), window);
-        black = grey = 0;
-        for (int y = 30; y < std::min(pixels.Height, 470); ++y)
-            for (int x = 4; x < std::min(pixels.Width, 531); ++x) {
-                const std::uint32_t rgb = pixels.Rgb[static_cast<std::size_t>(y * pixels.Width + x)];
-                const int r = int(rgb >> 16), g = int((rgb >> 8) & 0xFF), b = int(rgb & 0xFF);
-                black += rgb == 0;
-                grey += r > 40 && r == g && g == b;
-            }
-    }
-    EXPECT_GE(black, 100000);
-    EXPECT_GE(grey, 500) << "no lattice drawn";
+    game.WaitForBoard(window);
+    const TViewPixels view = ViewPixels(game.Pixels(window));
+    EXPECT_GE(view.Black, 100000);
+    EXPECT_GE(view.Grey, 500) << "no lattice drawn";
 
-    ASSERT_TRUE(SendCloseRequest(window, display.constData()));
-    ASSERT_TRUE(game.waitForFinished(10000));
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+    ASSERT_TRUE(game.CloseAndWait(window));
+    EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.Process.exitCode(), 0) << game.Process.readAllStandardError().toStdString();
 }
 
 // Under a real window manager (openbox) the frame, not the client area, stands at the designed
 // corner, and a message box is centred with its frame.
 TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
-    for (const char* tool : {"xdotool", "Xvfb", "openbox"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    std::string missing;
+    if (!Installed({"xdotool", "Xvfb", "openbox"}, missing)) GTEST_SKIP() << missing << " is not installed";
     const TOwnXServer server;
     ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start";
     const QByteArray display = server.Display.toLocal8Bit();
@@ -212,12 +272,11 @@ TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
     ASSERT_TRUE(windowManager.waitForStarted(10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return WindowManagerRunning(display.constData()); }, 20000)) << "openbox did not start";
 
-    QProcess game;
-    game.setProcessEnvironment(EnvironmentWithDisplay(server.Display));
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
-    ASSERT_TRUE(game.waitForStarted(10000));
-    const unsigned long window = WaitForWindow(game.processId(), ExactName(Caption), server.Display);
+    TProgramOptions options;
+    options.Display = server.Display;
+    TRunningProgram game(options);
+    ASSERT_TRUE(game.Started);
+    const unsigned long window = game.WaitForWindow(Caption);
     ASSERT_NE(window, 0UL) << "no window appeared";
     TWindowFrame frame;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (frame = OuterFrame(display.constData(), window)).Known; }, 10000));
@@ -226,8 +285,8 @@ TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
     EXPECT_GT(frame.Height, frame.ClientHeight) << "openbox gave the window no title bar";
 
     // The Help button, the second of the toolbar.
-    Xdotool({"mousemove", "--window", QString::number(window), "34", "12", "click", "1"}, server.Display);
-    const unsigned long box = WaitForWindow(game.processId(), ExactName(QStringLiteral("morvex3d")), server.Display, 10000);
+    game.Xdotool({"mousemove", "--window", QString::number(window), "34", "12", "click", "1"});
+    const unsigned long box = game.WaitForWindow(BoxCaption, 10000);
     ASSERT_NE(box, 0UL) << "the Help box did not appear";
     TWindowFrame boxFrame;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (boxFrame = OuterFrame(display.constData(), box)).Known; }, 10000));
@@ -235,60 +294,53 @@ TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
     EXPECT_NEAR(boxFrame.Y + boxFrame.Height / 2.0, 768 / 2.0, 1.0);
 
     ASSERT_TRUE(SendCloseRequest(box, display.constData()));
-    const auto boxOpen = [&] { return WaitForWindow(game.processId(), ExactName(QStringLiteral("morvex3d")), server.Display, 0) != 0; };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxOpen(); }, 5000)) << "the box's close button did not close it";
-    ASSERT_TRUE(SendCloseRequest(window, display.constData()));
-    ASSERT_TRUE(game.waitForFinished(10000));
-    EXPECT_EQ(game.exitCode(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.WaitForWindow(BoxCaption, 0) == 0; }, 5000))
+        << "the box's close button did not close it";
+    ASSERT_TRUE(game.CloseAndWait(window));
+    EXPECT_EQ(game.Process.exitCode(), 0);
     windowManager.terminate();
     windowManager.waitForFinished(5000);
 }
 
 TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {
-    QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
-    ASSERT_TRUE(game.waitForFinished(10000));
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);  // no abort, no crash
-    EXPECT_EQ(game.exitCode(), 1);
-    const QString error = QString::fromLocal8Bit(game.readAllStandardError()).trimmed();
+    TProgramOptions options;
+    options.Environment.remove(QStringLiteral("DISPLAY"));
+    options.Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    options.ForwardOutput = false;
+    TRunningProgram game(options);
+    ASSERT_TRUE(game.Process.waitForFinished(10000));
+    EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);  // no abort, no crash
+    EXPECT_EQ(game.Process.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(game.Process.readAllStandardError()).trimmed();
     EXPECT_EQ(error.count(u'\n'), 0) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("no display"))) << error.toStdString();
 }
 
 TEST(Program, WritesNoFileOfItsOwn) {
-    for (const char* tool : {"xdotool", "strace"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    std::string missing;
+    if (!Installed({"xdotool", "strace"}, missing)) GTEST_SKIP() << missing << " is not installed";
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QString trace = scratch.filePath(QStringLiteral("trace"));
-    QProcess game;
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    TProgramOptions options;
     // The sanitizer build's leak check cannot run under a tracer; everything else stays on.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    game.setProcessEnvironment(environment);
-    game.start(
-        QStringLiteral("strace"),
-        {"-f", "-qq", "-o", trace, "-e",
-         "trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat",
-         QStringLiteral(MORVEX3D_PROGRAM)});
-    ASSERT_TRUE(game.waitForStarted(10000));
+    if (options.Environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        options.Environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                                   options.Environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    options.Wrapper = QStringList{
+        "strace", "-f", "-qq", "-o", trace, "-e",
+        "trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat"};
+    TRunningProgram game(options);
+    ASSERT_TRUE(game.Started);
 
-    const unsigned long window = WaitForWindow(0, ExactName(Caption));  // strace is the parent of the game
+    const unsigned long window = game.WaitForWindow(Caption);
     ASSERT_NE(window, 0UL) << "no window with the caption appeared";
-    Xdotool({"windowfocus", "--sync", QString::number(window)});
-    Xdotool({"key", "--delay", "100", "ctrl+n", "Return", "Left", "Return", "ctrl+Left"});
-    QTest::qWait(500);
-    ASSERT_TRUE(SendCloseRequest(window));
-    ASSERT_TRUE(game.waitForFinished(20000));
-    EXPECT_EQ(game.exitCode(), 0);
-
+    game.Xdotool({"windowfocus", "--sync", QString::number(window)});
+    game.Xdotool({"key", "--delay", "100", "ctrl+n", "Return", "Left", "Return", "ctrl+Left"});
+    // The keys reach the program before the close request does; the red pieces show they were played.
+    EXPECT_TRUE(game.WaitForPixels(window, [](const TWindowPixels& pixels) { return RedPixels(pixels) > 50; }));
+    ASSERT_TRUE(game.CloseAndWait(window, 20000));
+    EXPECT_EQ(game.Process.exitCode(), 0);
     // Every file opened for writing, created, renamed or removed, outside what the system keeps for
     // itself: the caches under ~/.cache (Mesa's shaders, fontconfig), the runtime directory, devices.
     QFile log(trace);

@@ -24,8 +24,8 @@
 namespace scene {
 namespace {
 
-using testing::TImage;
-using testing::TOffscreenGl;
+using testsupport::TImage;
+using testsupport::TOffscreenGl;
 
 constexpr int Width = 531;
 constexpr int Height = 444;
@@ -276,7 +276,7 @@ TEST_F(RenderTest, LeavingOutHiddenFacetsChangesNoPixel) {
         Board.GLCamera->SetPosition(view.Camera);
         const TImage all = Render(everything);
         const TImage skipped = Render(Renderer);
-        const auto difference = testing::CompareImages(all, skipped);
+        const auto difference = testsupport::CompareImages(all, skipped);
         EXPECT_EQ(difference.PixelsDiffering, 0u) << "largest channel difference " << difference.LargestChannelDifference;
         EXPECT_EQ(everything.TrianglesSent(), 65u * 3120u);
         EXPECT_LT(Renderer.TrianglesSent(), everything.TrianglesSent() * 55 / 100);
@@ -360,7 +360,7 @@ TEST_F(RenderTest, StateLeftBehindDoesNotShow) {
         Gl->Begin();
         c.Mess();
         Renderer.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height);
-        const auto difference = testing::CompareImages(Gl->ReadPixels(), clean);
+        const auto difference = testsupport::CompareImages(Gl->ReadPixels(), clean);
         EXPECT_EQ(difference.PixelsDiffering, 0u) << "largest channel difference " << difference.LargestChannelDifference;
     }
     gl.glBindBuffer(GL_ARRAY_BUFFER, 0);

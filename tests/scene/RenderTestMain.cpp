@@ -8,6 +8,6 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     std::unique_ptr<QGuiApplication> application;
-    if (!::testing::GTEST_FLAG(list_tests)) application = scene::testing::CreateGuiApplication(argc, argv);
+    if (!::testing::GTEST_FLAG(list_tests)) application = testsupport::CreateGuiApplication(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-// Linked into every program of the sanitizer build only.
+// Linked, in the sanitizer build only, into the programs that load the OpenGL driver.
 //
 // The leak check runs when the process ends, after Qt and Mesa have unloaded the OpenGL driver
 // with dlclose. A leak report then cannot name the library that made an allocation: its code is

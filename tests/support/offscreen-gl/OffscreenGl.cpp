@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace scene::testing {
+namespace testsupport {
 
 TImageDifference CompareImages(const TImage& a, const TImage& b) {
     TImageDifference difference;
@@ -83,4 +83,4 @@ TImage TOffscreenGl::ReadPixels() {
     return image;
 }
 
-}  // namespace scene::testing
+}  // namespace testsupport

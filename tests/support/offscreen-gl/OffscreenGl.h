@@ -11,7 +11,7 @@ class QOpenGLContext;
 class QOpenGLFramebufferObject;
 class QOpenGLFunctions;
 
-namespace scene::testing {
+namespace testsupport {
 
 // An RGBA8 picture read back from GL: row 0 is the bottom row, as in window coordinates.
 struct TImage {
@@ -61,4 +61,4 @@ private:
 // none without an X display.
 std::unique_ptr<QGuiApplication> CreateGuiApplication(int& argc, char** argv);
 
-}  // namespace scene::testing
+}  // namespace testsupport

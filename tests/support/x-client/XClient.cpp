@@ -4,10 +4,17 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
+// Windows of other programs can vanish between two requests; the error that follows must not
+// end this program, as Xlib's default handler would.
+int IgnoreError(::Display*, XErrorEvent*) { return 0; }
+
 struct TConnection {
-    explicit TConnection(const char* name) : Display(XOpenDisplay(name)) {}
+    explicit TConnection(const char* name) : Display(XOpenDisplay(name)) { XSetErrorHandler(IgnoreError); }
     ~TConnection() {
         if (Display != nullptr) XCloseDisplay(Display);
     }
@@ -17,6 +24,12 @@ struct TConnection {
 };
 
 }  // namespace
+
+TDisplayConnection::TDisplayConnection(const char* display) : Display(XOpenDisplay(display)) {}
+
+TDisplayConnection::~TDisplayConnection() {
+    if (Display != nullptr) XCloseDisplay(static_cast<::Display*>(Display));
+}
 
 bool SendCloseRequest(unsigned long window, const char* display) {
     const TConnection connection(display);
@@ -103,4 +116,58 @@ TWindowFrame OuterFrame(const char* display, unsigned long window) {
         frame.Height = attributes.height + int(extents[2] + extents[3]);
     }
     return frame;
+}
+
+namespace {
+
+std::string Text(::Display* display, Window window, const char* name, Atom type) {
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None) return {};
+    Atom actualType = None;
+    int format = 0;
+    unsigned long found = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &found, &after, &data) ==
+            Success &&
+        format == 8 && data != nullptr)
+        text.assign(reinterpret_cast<const char*>(data), found);
+    if (data != nullptr) XFree(data);
+    return text;
+}
+
+void CollectVisible(::Display* display, Window window, long pid, std::vector<TNamedWindow>& found) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return;
+    const std::vector<long> owner = Property(display, window, "_NET_WM_PID", XA_CARDINAL, 1);
+    if (pid == 0 || (owner.size() == 1 && owner[0] == pid)) {
+        std::string name = Text(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
+        if (name.empty()) name = Text(display, window, "WM_NAME", XA_STRING);
+        if (!name.empty()) found.push_back({window, name});
+    }
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
+    for (unsigned int i = 0; i < count; ++i) CollectVisible(display, children[i], pid, found);
+    if (children != nullptr) XFree(children);
+}
+
+}  // namespace
+
+std::vector<TNamedWindow> VisibleWindows(const char* display, long pid) {
+    const TConnection connection(display);
+    std::vector<TNamedWindow> found;
+    if (connection.Display != nullptr) CollectVisible(connection.Display, DefaultRootWindow(connection.Display), pid, found);
+    return found;
+}
+
+unsigned long WaitForWindow(const char* display, long pid, const std::string& name, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        for (const TNamedWindow& window : VisibleWindows(display, pid))
+            if (window.Name == name) return window.Window;
+        if (std::chrono::steady_clock::now() >= deadline) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }

@@ -1,10 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Plain Xlib requests the process tests make of an X server, kept apart because Xlib's macros
 // clash with other headers. `display` is an X display name; null means $DISPLAY.
+
+// A connection held open for as long as this lives. An X server whose last client goes resets
+// itself and refuses connections for a while; a program that only polls with short connections of
+// its own would keep it resetting, and the program it waits for could not connect.
+class TDisplayConnection {
+public:
+    explicit TDisplayConnection(const char* display = nullptr);
+    ~TDisplayConnection();
+    TDisplayConnection(const TDisplayConnection&) = delete;
+    TDisplayConnection& operator=(const TDisplayConnection&) = delete;
+    bool IsOpen() const { return Display != nullptr; }
+
+private:
+    void* Display;
+};
+
+// A viewable window and its name (_NET_WM_NAME, or WM_NAME when that is not set).
+struct TNamedWindow {
+    unsigned long Window = 0;
+    std::string Name;
+};
+
+// Every viewable window of the process `pid` (of any process when pid is 0), in the order of the
+// window tree; empty when the display cannot be opened.
+std::vector<TNamedWindow> VisibleWindows(const char* display, long pid);
+
+// The first viewable window of the process (of any, when pid is 0) named exactly `name`, polled
+// for up to `timeoutMs`: 0 when none has appeared within the time.
+unsigned long WaitForWindow(const char* display, long pid, const std::string& name, int timeoutMs);
 
 // Asks a window to close, as its title bar's close button does (WM_DELETE_WINDOW). False when
 // the display cannot be opened.
