@@ -3,7 +3,7 @@
 // latency from the in-process benchmark. It prints a table; a missed target is reported, never
 // turned into a failing exit status, because this is a measurement and not a test.
 //
-// Usage: morvex_perf_harness PROGRAM FLOOR SWAPSHIM TURN_BENCH [STARTS]
+// Usage: perf_harness PROGRAM FLOOR SWAPSHIM TURN_BENCH [STARTS]
 // Needs an X display (DISPLAY) and xdotool.
 
 #include "XClient.h"
@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -25,7 +26,13 @@
 #include <string>
 #include <vector>
 
+extern char** environ;
+
 namespace {
+
+const std::string Caption = "Morvex 3D v1.0 --- www.morvex3d.example";
+const std::string BoxCaption = "morvex3d";
+const std::string FloorCaption = "morvex floor";
 
 long long NowNs() {
     timespec t{};
@@ -45,8 +52,76 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-std::string Shim;
-std::string WorkDir;
+// A process started from an argument vector (looked up in PATH), its output appended to a log.
+// The destructor ends it if it still runs: SIGTERM, and SIGKILL after 3 s.
+class TChild {
+public:
+    TChild(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment, const std::string& log) {
+        std::vector<std::string> environment = extraEnvironment;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string variable = *entry;
+            const std::string name = variable.substr(0, variable.find('=') + 1);
+            const bool replaced = std::any_of(extraEnvironment.begin(), extraEnvironment.end(),
+                                              [&](const std::string& extra) { return extra.compare(0, name.size(), name) == 0; });
+            if (!replaced) environment.push_back(variable);
+        }
+        std::vector<char*> argv, envp;
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (posix_spawnp(&Pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) Pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~TChild() {
+        if (Pid <= 0 || Ended) return;
+        kill(Pid, SIGTERM);
+        if (!WaitForEnd(3000)) {
+            kill(Pid, SIGKILL);
+            waitpid(Pid, nullptr, 0);
+        }
+    }
+    TChild(const TChild&) = delete;
+    TChild& operator=(const TChild&) = delete;
+
+    pid_t Id() const { return Pid; }
+    bool Running() {
+        if (Pid <= 0 || Ended) return false;
+        if (waitpid(Pid, nullptr, WNOHANG) == Pid) Ended = true;
+        return !Ended;
+    }
+    // True when the process has ended within the time.
+    bool WaitForEnd(int timeoutMs) {
+        const long long end = NowNs() + timeoutMs * 1000000LL;
+        while (Running() && NowNs() < end) SleepMs(5);
+        return !Running();
+    }
+
+private:
+    pid_t Pid = -1;
+    bool Ended = false;
+};
+
+struct TSetup {
+    std::string Shim;
+    std::string WorkDir;
+    std::string Log() const { return WorkDir + "/child.log"; }
+};
+
+// Runs a helper program to its end; false when it could not start or did not end in time.
+bool RunToEnd(const TSetup& setup, const std::vector<std::string>& arguments, int timeoutMs = 30000) {
+    TChild child(arguments, {}, setup.Log());
+    return child.Id() > 0 && child.WaitForEnd(timeoutMs);
+}
+
+void Xdotool(const TSetup& setup, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    (void)RunToEnd(setup, arguments);
+}
 
 struct TSwaps {
     long long FirstNs = 0;
@@ -54,95 +129,63 @@ struct TSwaps {
     long Count = 0;
 };
 
-std::optional<TSwaps> ReadSwaps(const std::string& file) {
-    std::ifstream in(file);
-    TSwaps s;
-    if (!(in >> s.FirstNs >> s.LastNs >> s.Count)) return std::nullopt;
-    return s;
-}
+// A program under measurement: started with the swap shim, which writes the time of its first and
+// last buffer swap and their count to a file of its own.
+class TMeasured {
+public:
+    TMeasured(const TSetup& setup, const std::string& program, const std::string& tag)
+        : SwapFile(setup.WorkDir + "/swaps-" + tag + "-" + std::to_string(++Serial)),
+          StartNs((unlink(SwapFile.c_str()), NowNs())),
+          Child({program}, {"SWAPSHIM_OUT=" + SwapFile, "LD_PRELOAD=" + setup.Shim}, setup.Log()) {}
 
-struct TChild {
-    pid_t Pid = -1;
-    long long StartNs = 0;
-    std::string SwapFile;
-};
-
-TChild Launch(const std::string& program, const std::string& tag) {
-    static int serial = 0;
-    TChild c;
-    c.SwapFile = WorkDir + "/swaps-" + tag + "-" + std::to_string(++serial);
-    unlink(c.SwapFile.c_str());
-    c.StartNs = NowNs();
-    c.Pid = fork();
-    if (c.Pid == 0) {
-        setenv("SWAPSHIM_OUT", c.SwapFile.c_str(), 1);
-        setenv("LD_PRELOAD", Shim.c_str(), 1);
-        const int log = open((WorkDir + "/child.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (log >= 0) {
-            dup2(log, 1);
-            dup2(log, 2);
+    std::optional<TSwaps> Read() const {
+        std::ifstream in(SwapFile);
+        TSwaps s;
+        if (!(in >> s.FirstNs >> s.LastNs >> s.Count)) return std::nullopt;
+        return s;
+    }
+    long Swaps() const {
+        const auto s = Read();
+        return s ? s->Count : 0;
+    }
+    // The swaps once the first has come; none when the program ended or drew nothing in the time.
+    std::optional<TSwaps> WaitForFirstSwap(int timeoutMs = 20000) {
+        const long long end = NowNs() + timeoutMs * 1000000LL;
+        while (NowNs() < end) {
+            if (auto s = Read(); s && s->Count > 0) return s;
+            if (!Child.Running()) return std::nullopt;
+            timespec t{0, 200000};
+            nanosleep(&t, nullptr);
         }
-        execl(program.c_str(), program.c_str(), (char*)nullptr);
-        _exit(127);
+        return std::nullopt;
     }
-    return c;
-}
-
-std::optional<TSwaps> WaitFirstSwap(const TChild& c, int timeoutMs = 20000) {
-    const long long end = NowNs() + timeoutMs * 1000000LL;
-    while (NowNs() < end) {
-        if (auto s = ReadSwaps(c.SwapFile); s && s->Count > 0) return s;
-        int status;
-        if (waitpid(c.Pid, &status, WNOHANG) == c.Pid) return std::nullopt;
-        timespec t{0, 200000};
-        nanosleep(&t, nullptr);
+    // Waits until no swap has come for quietMs (at most timeoutMs): the program has caught up with input.
+    void WaitQuiet(int quietMs, int timeoutMs = 10000) const {
+        const long long end = NowNs() + timeoutMs * 1000000LL;
+        long last = -1;
+        long long since = NowNs();
+        while (NowNs() < end) {
+            const long n = Swaps();
+            if (n != last) {
+                last = n;
+                since = NowNs();
+            } else if (NowNs() - since > quietMs * 1000000LL) {
+                return;
+            }
+            SleepMs(10);
+        }
     }
-    return std::nullopt;
-}
-
-bool WaitExit(pid_t pid, int timeoutMs) {
-    const long long end = NowNs() + timeoutMs * 1000000LL;
-    while (NowNs() < end) {
-        int status;
-        if (waitpid(pid, &status, WNOHANG) == pid) return true;
-        SleepMs(5);
+    unsigned long WaitForWindow(const std::string& name, int timeoutMs) const {
+        return ::WaitForWindow(nullptr, Child.Id(), name, timeoutMs);
     }
-    return false;
-}
 
-void Kill(pid_t pid) {
-    kill(pid, SIGTERM);
-    if (!WaitExit(pid, 3000)) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-}
+    const std::string SwapFile;
+    const long long StartNs;
+    TChild Child;
 
-std::string Run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
-}
-
-// The first visible window of the process whose name matches; 0 when there is none (yet). With
-// `wait` it polls for up to 30 s (xdotool's own --sync can come back empty when another window
-// vanishes while it walks the tree). --all: without it xdotool takes the pid or the name as enough.
-unsigned long FindWindow(pid_t pid, const std::string& nameRegex, bool wait) {
-    for (int poll = 0;; ++poll) {
-        const std::string out = Run("xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '" +
-                                    nameRegex + "' 2>/dev/null");
-        if (!out.empty()) return std::strtoul(out.c_str(), nullptr, 10);
-        if (!wait || poll >= 600) return 0;
-        SleepMs(50);
-    }
-}
-
-void Xdo(const std::string& args) { (void)Run("xdotool " + args + " 2>/dev/null"); }
+private:
+    static inline int Serial = 0;
+};
 
 long StatusKb(pid_t pid, const char* key) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
@@ -188,11 +231,188 @@ double SchedMs(pid_t pid) {
     return double(ns) / 1e6;
 }
 
+// The records of a CSV file (RFC 4180: fields in double quotes may hold commas, quotes doubled).
+std::vector<std::vector<std::string>> ParseCsv(std::istream& in) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false, any = false;
+    for (char c; in.get(c);) {
+        any = true;
+        if (quoted) {
+            if (c != '"') field += c;
+            else if (in.peek() == '"') field += char(in.get());
+            else quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(std::move(field));
+            field.clear();
+        } else if (c == '\n') {
+            record.push_back(std::move(field));
+            field.clear();
+            records.push_back(std::move(record));
+            record.clear();
+            any = false;
+        } else if (c != '\r') {
+            field += c;
+        }
+    }
+    if (any) {
+        record.push_back(std::move(field));
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// 1. Start to first frame in ms, alternating the two programs and which one goes first.
+struct TStarts {
+    std::vector<double> Program, Floor;
+};
+TStarts StartToFirstFrame(const TSetup& setup, const std::string& program, const std::string& floor, int starts) {
+    TStarts times;
+    for (int i = 0; i < starts; ++i) {
+        for (int which = 0; which < 2; ++which) {
+            const bool isProgram = (i + which) % 2 == 0;
+            TMeasured child(setup, isProgram ? program : floor, isProgram ? "start-p" : "start-f");
+            if (const auto s = child.WaitForFirstSwap())
+                (isProgram ? times.Program : times.Floor).push_back(double(s->FirstNs - child.StartNs) / 1e6);
+        }
+    }
+    return times;
+}
+
+// 2. Peak memory (VmHWM in kB) of a played session: a new game, 100 orbit steps, turns until the
+// game ends, the box closed.
+struct TSession {
+    long PeakKb = -1;
+    std::string Notes;  // what happened, or what went wrong
+};
+TSession ProgramSession(const TSetup& setup, const std::string& program) {
+    TSession session;
+    TMeasured c(setup, program, "session-p");
+    if (!c.WaitForFirstSwap()) {
+        session.Notes = "program: no first frame; ";
+        return session;
+    }
+    const unsigned long win = c.WaitForWindow(Caption, 30000);
+    if (win == 0) {
+        session.Notes = "program: main window not found; ";
+        return session;
+    }
+    const std::string w = std::to_string(win);
+    Xdotool(setup, {"windowfocus", "--sync", w});
+    Xdotool(setup, {"key", "--delay", "30", "ctrl+n"});
+    c.WaitQuiet(150);
+    // The orbit steps come while the game is on: once it is over, every key is ignored.
+    const long before = c.Swaps();
+    std::vector<std::string> orbit = {"key", "--delay", "5"};
+    orbit.insert(orbit.end(), 100, "ctrl+Left");
+    Xdotool(setup, orbit);
+    c.WaitQuiet(300);
+    const long orbitFrames = c.Swaps() - before;
+    int turns = 0;
+    unsigned long box = 0;
+    for (; turns < 40 && box == 0; ++turns) {
+        Xdotool(setup, {"key", "Return"});
+        box = c.WaitForWindow(BoxCaption, 200);
+    }
+    if (box == 0) {
+        session.Notes = "program: no message box after 40 turns; ";
+        return session;
+    }
+    SleepMs(100);
+    Xdotool(setup, {"windowfocus", "--sync", std::to_string(box)});
+    Xdotool(setup, {"key", "Return"});
+    for (int poll = 0; poll < 100 && c.WaitForWindow(BoxCaption, 0) != 0; ++poll) SleepMs(20);
+    Xdotool(setup, {"windowfocus", "--sync", w});
+    c.WaitQuiet(300);
+    session.PeakKb = StatusKb(c.Child.Id(), "VmHWM:");
+    session.Notes = "program session: " + std::to_string(turns) + " turns, " + std::to_string(orbitFrames) +
+                    " frames during the 100 orbit steps, " + std::to_string(c.Swaps()) + " frames in all; ";
+    SendCloseRequest(win);
+    if (!c.Child.WaitForEnd(5000)) session.Notes += "program did not close on WM_DELETE_WINDOW; ";
+    return session;
+}
+
+TSession FloorSession(const TSetup& setup, const std::string& floor) {
+    TSession session;
+    TMeasured c(setup, floor, "session-f");
+    if (!c.WaitForFirstSwap()) {
+        session.Notes = "floor: no first frame; ";
+        return session;
+    }
+    const unsigned long win = c.WaitForWindow(FloorCaption, 30000);
+    c.WaitQuiet(300);
+    session.PeakKb = StatusKb(c.Child.Id(), "VmHWM:");
+    if (win) SendCloseRequest(win);
+    (void)c.Child.WaitForEnd(5000);
+    return session;
+}
+
+// 3. Frames and CPU over `seconds` with no input: once from the first frame on, and once from 1 s
+// after it, which leaves out what Qt still does right after showing the window.
+struct TIdle {
+    long Frames = -1, SettledFrames = -1;
+    double Cpu = -1, Sched = -1, SettledCpu = -1, SettledSched = -1;
+};
+TIdle Idle(const TSetup& setup, const std::string& path, const char* tag, int seconds) {
+    TIdle r;
+    TMeasured c(setup, path, tag);
+    if (!c.WaitForFirstSwap()) return r;
+    const pid_t pid = c.Child.Id();
+    const double cpu0 = CpuMs(pid), s0 = SchedMs(pid);
+    SleepMs(1000);
+    const long f1 = c.Swaps();
+    const double cpu1 = CpuMs(pid), s1 = SchedMs(pid);
+    SleepMs((seconds - 1) * 1000);
+    // Every swap after the first one counts, however soon it came.
+    r.Frames = c.Swaps() - 1;
+    r.Cpu = CpuMs(pid) - cpu0;
+    r.Sched = SchedMs(pid) - s0;
+    SleepMs(1000);
+    r.SettledFrames = c.Swaps() - f1;
+    r.SettledCpu = CpuMs(pid) - cpu1;
+    r.SettledSched = SchedMs(pid) - s1;
+    return r;
+}
+
+// 4. The in-process turn benchmark: the medians of its repetitions in µs, or none.
+struct TTurn {
+    double TurnUs = -1, FrameUs = -1;
+};
+TTurn TurnLatency(const TSetup& setup, const std::string& bench) {
+    const std::string out = setup.WorkDir + "/turn.csv";
+    unlink(out.c_str());
+    TTurn turn;
+    if (!RunToEnd(setup,
+                  {bench, "--benchmark_repetitions=10", "--benchmark_enable_random_interleaving=true",
+                   "--benchmark_report_aggregates_only=true", "--benchmark_out_format=csv", "--benchmark_out=" + out},
+                  600000))
+        return turn;
+    std::ifstream in(out);
+    const auto records = ParseCsv(in);
+    // The run's context (machine, caches, load) comes first, then a header "name,iterations,...".
+    const auto header = std::find_if(records.begin(), records.end(),
+                                     [](const std::vector<std::string>& record) { return !record.empty() && record[0] == "name"; });
+    if (header == records.end()) return turn;
+    const auto column = [&](const char* name) {
+        return std::size_t(std::find(header->begin(), header->end(), name) - header->begin());
+    };
+    const std::size_t name = column("name"), realTime = column("real_time");
+    for (auto record = header + 1; record != records.end(); ++record) {
+        if (record->size() <= std::max(name, realTime) || (*record)[name].find("_median") == std::string::npos) continue;
+        const double us = std::atof((*record)[realTime].c_str());
+        if ((*record)[name].find("BM_TurnToFrame") != std::string::npos) turn.TurnUs = us;
+        if ((*record)[name].find("BM_FrameAlone") != std::string::npos) turn.FrameUs = us;
+    }
+    return turn;
+}
+
 struct TRow {
     std::string Metric, Program, Floor, Ratio, Target;
     bool Pass;
 };
-std::vector<TRow> Rows;
 
 std::string Fmt(const char* f, double v) {
     char b[64];
@@ -200,225 +420,16 @@ std::string Fmt(const char* f, double v) {
     return b;
 }
 
-void AddRatio(const std::string& metric, double program, double floor, const char* unitFmt, double target) {
+TRow RatioRow(const std::string& metric, double program, double floor, const char* unitFmt, double target) {
     const double ratio = floor > 0 ? program / floor : 0;
-    Rows.push_back({metric, Fmt(unitFmt, program), Fmt(unitFmt, floor), Fmt("%.3f", ratio), Fmt("<= %.2f x", target),
-                    floor > 0 && ratio <= target});
+    return {metric, Fmt(unitFmt, program), Fmt(unitFmt, floor), Fmt("%.3f", ratio), Fmt("<= %.2f x", target),
+            floor > 0 && ratio <= target};
 }
 
-// 1. Start to first frame, alternating the two programs.
-void StartToFirstFrame(const std::string& program, const std::string& floor, int starts) {
-    std::vector<double> p, f;
-    for (int i = 0; i < starts; ++i) {
-        for (int which = 0; which < 2; ++which) {
-            const bool isProgram = (i + which) % 2 == 0;  // alternate which one goes first
-            const TChild c = Launch(isProgram ? program : floor, isProgram ? "start-p" : "start-f");
-            const auto s = WaitFirstSwap(c);
-            if (s) (isProgram ? p : f).push_back(double(s->FirstNs - c.StartNs) / 1e6);
-            Kill(c.Pid);
-        }
-    }
-    std::fprintf(stderr, "start ms, program:");
-    for (double v : p) std::fprintf(stderr, " %.1f", v);
-    std::fprintf(stderr, "\nstart ms, floor:  ");
-    for (double v : f) std::fprintf(stderr, " %.1f", v);
+void PrintTimes(const char* label, const std::vector<double>& times) {
+    std::fprintf(stderr, "%s", label);
+    for (double v : times) std::fprintf(stderr, " %.1f", v);
     std::fprintf(stderr, "\n");
-    if (p.size() < size_t(starts) || f.size() < size_t(starts))
-        Rows.push_back({"start to first frame", "not measured", "", "", "<= 1.30 x", false});
-    else
-        AddRatio("start to first frame (ms)", Median(p), Median(f), "%.1f", 1.3);
-}
-
-// Waits until no swap has come for quietMs (at most timeoutMs): the program has caught up with input.
-void WaitQuiet(const TChild& c, int quietMs, int timeoutMs = 10000) {
-    const long long end = NowNs() + timeoutMs * 1000000LL;
-    long last = -1;
-    long long since = NowNs();
-    while (NowNs() < end) {
-        const auto s = ReadSwaps(c.SwapFile);
-        const long n = s ? s->Count : 0;
-        if (n != last) {
-            last = n;
-            since = NowNs();
-        } else if (NowNs() - since > quietMs * 1000000LL) {
-            return;
-        }
-        SleepMs(10);
-    }
-}
-
-long Swaps(const TChild& c) {
-    const auto s = ReadSwaps(c.SwapFile);
-    return s ? s->Count : 0;
-}
-
-// 2. The played session of the program; returns VmHWM in kB, or -1.
-long ProgramSession(const std::string& program, std::string& notes) {
-    const TChild c = Launch(program, "session-p");
-    if (!WaitFirstSwap(c)) {
-        Kill(c.Pid);
-        notes += "program: no first frame; ";
-        return -1;
-    }
-    const unsigned long win = FindWindow(c.Pid, "^Morvex 3D v1.0", true);
-    if (win == 0) {
-        Kill(c.Pid);
-        notes += "program: main window not found; ";
-        return -1;
-    }
-    const std::string w = std::to_string(win);
-    Xdo("windowfocus --sync " + w);
-    Xdo("key --delay 30 ctrl+n");
-    WaitQuiet(c, 150);
-    // The orbit steps come while the game is on: once it is over, every key is ignored.
-    const long before = Swaps(c);
-    std::string keys;
-    for (int i = 0; i < 100; ++i) keys += " ctrl+Left";
-    Xdo("key --delay 5" + keys);
-    WaitQuiet(c, 300);
-    const long orbitFrames = Swaps(c) - before;
-    int turns = 0;
-    unsigned long box = 0;
-    for (; turns < 40 && box == 0; ++turns) {
-        Xdo("key Return");
-        for (int poll = 0; poll < 10 && box == 0; ++poll) {
-            SleepMs(20);
-            box = FindWindow(c.Pid, "^morvex3d$", false);
-        }
-    }
-    if (box == 0) {
-        Kill(c.Pid);
-        notes += "program: no message box after 40 turns; ";
-        return -1;
-    }
-    SleepMs(100);
-    Xdo("windowfocus --sync " + std::to_string(box));
-    Xdo("key Return");
-    for (int poll = 0; poll < 100 && FindWindow(c.Pid, "^morvex3d$", false) != 0; ++poll) SleepMs(20);
-    Xdo("windowfocus --sync " + w);
-    WaitQuiet(c, 300);
-    const long hwm = StatusKb(c.Pid, "VmHWM:");
-    char b[160];
-    std::snprintf(b, sizeof b, "program session: %d turns, %ld frames during the 100 orbit steps, %ld frames in all; ", turns,
-                  orbitFrames, Swaps(c));
-    notes += b;
-    SendCloseRequest(win);
-    if (!WaitExit(c.Pid, 5000)) {
-        notes += "program did not close on WM_DELETE_WINDOW; ";
-        Kill(c.Pid);
-    }
-    return hwm;
-}
-
-long FloorSession(const std::string& floor, std::string& notes) {
-    const TChild c = Launch(floor, "session-f");
-    if (!WaitFirstSwap(c)) {
-        Kill(c.Pid);
-        notes += "floor: no first frame; ";
-        return -1;
-    }
-    const unsigned long win = FindWindow(c.Pid, "^morvex floor$", true);
-    WaitQuiet(c, 300);
-    const long hwm = StatusKb(c.Pid, "VmHWM:");
-    if (win) SendCloseRequest(win);
-    if (!WaitExit(c.Pid, 5000)) Kill(c.Pid);
-    return hwm;
-}
-
-void PeakMemory(const std::string& program, const std::string& floor, int runs, std::string& notes) {
-    std::vector<double> p, f;
-    for (int i = 0; i < runs; ++i) {
-        std::string n;
-        const long a = ProgramSession(program, n);
-        const long b = FloorSession(floor, n);
-        if (i == 0) notes += n;
-        if (a > 0) p.push_back(double(a) / 1024.0);
-        if (b > 0) f.push_back(double(b) / 1024.0);
-    }
-    if (p.size() < size_t(runs) || f.size() < size_t(runs))
-        Rows.push_back({"peak RSS VmHWM (MiB)", "not measured", "", "", "<= 1.15 x", false});
-    else
-        AddRatio("peak RSS VmHWM (MiB)", Median(p), Median(f), "%.1f", 1.15);
-}
-
-// 3. Frames and CPU over 10 s with no input: once from the first frame on, and once from 1 s
-// after it, which leaves out what Qt still does right after showing the window.
-void Idle(const std::string& program, const std::string& floor, int seconds) {
-    struct TIdle {
-        long Frames = -1, SettledFrames = -1;
-        double Cpu = -1, Sched = -1, SettledCpu = -1, SettledSched = -1;
-    };
-    const auto measure = [&](const std::string& path, const char* tag) {
-        TIdle r;
-        const TChild c = Launch(path, tag);
-        const auto first = WaitFirstSwap(c);
-        if (!first) {
-            Kill(c.Pid);
-            return r;
-        }
-        const double cpu0 = CpuMs(c.Pid), s0 = SchedMs(c.Pid);
-        SleepMs(1000);
-        const long f1 = Swaps(c);
-        const double cpu1 = CpuMs(c.Pid), s1 = SchedMs(c.Pid);
-        SleepMs((seconds - 1) * 1000);
-        // Every swap after the first one counts, however soon it came.
-        r.Frames = Swaps(c) - 1;
-        r.Cpu = CpuMs(c.Pid) - cpu0;
-        r.Sched = SchedMs(c.Pid) - s0;
-        SleepMs(1000);
-        r.SettledFrames = Swaps(c) - f1;
-        r.SettledCpu = CpuMs(c.Pid) - cpu1;
-        r.SettledSched = SchedMs(c.Pid) - s1;
-        Kill(c.Pid);
-        return r;
-    };
-    const TIdle p = measure(program, "idle-p");
-    const TIdle f = measure(floor, "idle-f");
-    const std::string secs = std::to_string(seconds) + " s";
-    if (p.Frames < 0) {
-        Rows.push_back({"idle frames, " + secs, "not measured", "", "", "0", false});
-        return;
-    }
-    Rows.push_back({"idle frames from 1st frame", std::to_string(p.Frames), std::to_string(f.Frames), "-", "0", p.Frames == 0});
-    Rows.push_back({"idle CPU from 1st, stat (ms)", Fmt("%.0f", p.Cpu), Fmt("%.0f", f.Cpu), "-", "< 10 ms", p.Cpu < 10});
-    Rows.push_back({"idle CPU from 1st, sched (ms)", Fmt("%.2f", p.Sched), Fmt("%.2f", f.Sched), "-", "< 10 ms", p.Sched < 10});
-    Rows.push_back({"idle frames from 1st+1s", std::to_string(p.SettledFrames), std::to_string(f.SettledFrames), "-", "0",
-                    p.SettledFrames == 0});
-    Rows.push_back(
-        {"idle CPU from 1st+1s, stat", Fmt("%.0f", p.SettledCpu), Fmt("%.0f", f.SettledCpu), "-", "< 10 ms", p.SettledCpu < 10});
-    Rows.push_back({"idle CPU from 1st+1s, sched", Fmt("%.2f", p.SettledSched), Fmt("%.2f", f.SettledSched), "-", "< 10 ms",
-                    p.SettledSched < 10});
-}
-
-// 4. The in-process turn benchmark; medians of its repetitions.
-void TurnLatency(const std::string& bench) {
-    const std::string out = WorkDir + "/turn.csv";
-    unlink(out.c_str());
-    const std::string cmd = "'" + bench + "' --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true" +
-                            " --benchmark_report_aggregates_only=true --benchmark_out_format=csv --benchmark_out='" + out +
-                            "' >'" + WorkDir + "/turn.log' 2>&1";
-    (void)std::system(cmd.c_str());
-    std::ifstream in(out);
-    std::string line;
-    double turn = -1, frame = -1;
-    while (std::getline(in, line)) {
-        // name,iterations,real_time,cpu_time,time_unit,...
-        const auto field = [&](int k) {
-            std::istringstream s(line);
-            std::string v;
-            for (int i = 0; i <= k; ++i) std::getline(s, v, ',');
-            return v;
-        };
-        const std::string name = field(0);
-        if (name.find("BM_TurnToFrame") != std::string::npos && name.find("_median") != std::string::npos)
-            turn = std::atof(field(2).c_str());
-        if (name.find("BM_FrameAlone") != std::string::npos && name.find("_median") != std::string::npos)
-            frame = std::atof(field(2).c_str());
-    }
-    if (turn < 0 || frame < 0)
-        Rows.push_back({"turn to frame (us)", "not measured", "", "", "<= 1.10 x", false});
-    else
-        AddRatio("turn to frame vs frame (us)", turn, frame, "%.0f", 1.1);
 }
 
 }  // namespace
@@ -429,7 +440,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string program = argv[1], floor = argv[2], turnBench = argv[4];
-    Shim = argv[3];
     const int starts = argc > 5 ? std::max(1, std::atoi(argv[5])) : 11;
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "no DISPLAY: nothing measured\n");
@@ -437,19 +447,61 @@ int main(int argc, char** argv) {
     }
     char tmpl[] = "/tmp/morvex-perf-XXXXXX";
     if (!mkdtemp(tmpl)) return 2;
-    WorkDir = tmpl;
+    const TSetup setup{argv[3], tmpl};
+    const TDisplayConnection display;  // keeps the X server from resetting between two measured programs
+    std::vector<TRow> rows;
 
+    const TStarts startTimes = StartToFirstFrame(setup, program, floor, starts);
+    PrintTimes("start ms, program:", startTimes.Program);
+    PrintTimes("start ms, floor:  ", startTimes.Floor);
+    if (startTimes.Program.size() < size_t(starts) || startTimes.Floor.size() < size_t(starts))
+        rows.push_back({"start to first frame", "not measured", "", "", "<= 1.30 x", false});
+    else
+        rows.push_back(RatioRow("start to first frame (ms)", Median(startTimes.Program), Median(startTimes.Floor), "%.1f", 1.3));
+
+    const int sessions = 3;
     std::string notes;
-    StartToFirstFrame(program, floor, starts);
-    PeakMemory(program, floor, 3, notes);
-    Idle(program, floor, 10);
-    TurnLatency(turnBench);
+    std::vector<double> programPeaks, floorPeaks;
+    for (int i = 0; i < sessions; ++i) {
+        const TSession p = ProgramSession(setup, program);
+        const TSession f = FloorSession(setup, floor);
+        if (i == 0) notes += p.Notes + f.Notes;
+        if (p.PeakKb > 0) programPeaks.push_back(double(p.PeakKb) / 1024.0);
+        if (f.PeakKb > 0) floorPeaks.push_back(double(f.PeakKb) / 1024.0);
+    }
+    if (programPeaks.size() < size_t(sessions) || floorPeaks.size() < size_t(sessions))
+        rows.push_back({"peak RSS VmHWM (MiB)", "not measured", "", "", "<= 1.15 x", false});
+    else
+        rows.push_back(RatioRow("peak RSS VmHWM (MiB)", Median(programPeaks), Median(floorPeaks), "%.1f", 1.15));
+
+    const int seconds = 10;
+    const TIdle p = Idle(setup, program, "idle-p", seconds);
+    const TIdle f = Idle(setup, floor, "idle-f", seconds);
+    if (p.Frames < 0) {
+        rows.push_back({"idle frames, " + std::to_string(seconds) + " s", "not measured", "", "", "0", false});
+    } else {
+        rows.push_back({"idle frames from 1st frame", std::to_string(p.Frames), std::to_string(f.Frames), "-", "0", p.Frames == 0});
+        rows.push_back({"idle CPU from 1st, stat (ms)", Fmt("%.0f", p.Cpu), Fmt("%.0f", f.Cpu), "-", "< 10 ms", p.Cpu < 10});
+        rows.push_back({"idle CPU from 1st, sched (ms)", Fmt("%.2f", p.Sched), Fmt("%.2f", f.Sched), "-", "< 10 ms", p.Sched < 10});
+        rows.push_back({"idle frames from 1st+1s", std::to_string(p.SettledFrames), std::to_string(f.SettledFrames), "-", "0",
+                        p.SettledFrames == 0});
+        rows.push_back({"idle CPU from 1st+1s, stat", Fmt("%.0f", p.SettledCpu), Fmt("%.0f", f.SettledCpu), "-", "< 10 ms",
+                        p.SettledCpu < 10});
+        rows.push_back({"idle CPU from 1st+1s, sched", Fmt("%.2f", p.SettledSched), Fmt("%.2f", f.SettledSched), "-", "< 10 ms",
+                        p.SettledSched < 10});
+    }
+
+    const TTurn turn = TurnLatency(setup, turnBench);
+    if (turn.TurnUs < 0 || turn.FrameUs < 0)
+        rows.push_back({"turn to frame (us)", "not measured", "", "", "<= 1.10 x", false});
+    else
+        rows.push_back(RatioRow("turn to frame vs frame (us)", turn.TurnUs, turn.FrameUs, "%.0f", 1.1));
 
     std::printf("\n%-30s %14s %14s %8s %11s  %s\n", "metric", "morvex3d", "floor/ref", "ratio", "target", "result");
-    for (const TRow& r : Rows)
+    for (const TRow& r : rows)
         std::printf("%-30s %14s %14s %8s %11s  %s\n", r.Metric.c_str(), r.Program.c_str(), r.Floor.c_str(), r.Ratio.c_str(),
                     r.Target.c_str(), r.Pass ? "pass" : "MISSED");
-    std::printf("notes: %s\nmedians of %d starts, 3 sessions, 10 turn repetitions; logs in %s\n", notes.c_str(), starts,
-                WorkDir.c_str());
+    std::printf("notes: %s\nmedians of %d starts, %d sessions, 10 turn repetitions; logs in %s\n", notes.c_str(), starts,
+                sessions, setup.WorkDir.c_str());
     return 0;
 }
