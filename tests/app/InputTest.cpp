@@ -310,7 +310,8 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
     };
     StartGame();
     for (int i = 0; i < 4; ++i) {
-        QTest::qWait(20);
+        // The previous turn is on the screen first.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Main->GLSViewer->FramesDrawn() > framesBeforeLastTurn; }, 3000));
         framesBeforeLastTurn = Main->GLSViewer->FramesDrawn();
         PressKey(*Main, Qt::Key_Return);
     }

@@ -55,19 +55,20 @@ TEST_F(Window, DrawsOnlyAfterAChange) {
 // Shown again, the window shows the frame the view kept, without drawing it anew.
 TEST_F(Window, ShownAgainItShowsTheSamePicture) {
     TBoxCloser closer;
+    const long framesBeforeTurn = Main->GLSViewer->FramesDrawn();
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     Main->Game.PlayTurn();
     const auto screenPicture = [&] { return Main->screen()->grabWindow(Main->winId()).toImage(); };
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Main->GLSViewer->FramesDrawn() > framesBeforeTurn; }, 3000));
     const QImage before = screenPicture();
     const long frames = Main->GLSViewer->FramesDrawn();
 
     Main->hide();
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Main->windowHandle()->isExposed(); }, 3000));
     Main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
-    QTest::qWait(300);
-    EXPECT_EQ(screenPicture(), before);
+    // A wrong picture never turns right; the right one may take a moment to reach the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screenPicture() == before; }, 3000));
     EXPECT_EQ(Main->GLSViewer->FramesDrawn(), frames);
 }
 
