@@ -68,6 +68,20 @@ inline std::unique_ptr<Tf_Main> ShowMainWindow() {
     return window;
 }
 
+// Where the cursor marker stands, read as the game reads it; (0, 0, 0) while there is none.
+inline scene::TVec3 CursorAt(const Tf_Main& window) {
+    if (window.Game.Cursor == nullptr) return {};
+    const game::TCursorPos at = window.Port.CursorPosition(window.Game.Cursor);
+    return {at.X, at.Y, at.Z};
+}
+
+// Puts the marker where the test needs it, the way the game moves it: through the port.
+inline void PutCursorAt(Tf_Main& window, scene::TVec3 at) {
+    if (window.Game.Cursor == nullptr) return;
+    for (const game::TAxis axis : game::Axes)
+        window.Port.SetCursorCoord(window.Game.Cursor, axis, scene::Coord(at, static_cast<int>(axis)));
+}
+
 // A key press and release sent through the window system's path, so it reaches whatever the
 // window would give it to: shortcuts first, then the focus widget.
 inline void PressKey(Tf_Main& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

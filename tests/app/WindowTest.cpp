@@ -195,11 +195,11 @@ TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     EXPECT_EQ(Main->Game.Cursor, nullptr);
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     ASSERT_NE(Main->Game.Cursor, nullptr);
-    EXPECT_EQ(Main->Scene.CursorPosition().X, 0);
+    EXPECT_EQ(CursorAt(*Main).X, 0);
 
     Main->Game.PlayTurn();
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Main->Scene.GLDummyCube->Children().size(), 3u);  // lattice, target, cursor: no pieces
+    EXPECT_EQ(Main->Scene.PieceCount(), 0u);
 
     for (int i = 0; i < 4; ++i) Main->Game.PlayTurn();
     ASSERT_TRUE(Main->Game.GameOver);
@@ -231,13 +231,13 @@ TEST_F(Window, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     Main->installEventFilter(&thrower);
     TBoxCloser closer;
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    const auto cursorBefore = Main->Scene.CursorPosition();
+    const auto cursorBefore = CursorAt(*Main);
     PressKey(*Main, Qt::Key_F12);
     ASSERT_EQ(closer.Boxes.size(), 1u);
     EXPECT_EQ(closer.Boxes[0].Text, "the F12 handler failed");
-    EXPECT_EQ(Main->Scene.CursorPosition().X, cursorBefore.X);
+    EXPECT_EQ(CursorAt(*Main).X, cursorBefore.X);
     PressKey(*Main, Qt::Key_Left);
-    EXPECT_EQ(Main->Scene.CursorPosition().X, 1);
+    EXPECT_EQ(CursorAt(*Main).X, 1);
     Main->removeEventFilter(&thrower);
 }
 
