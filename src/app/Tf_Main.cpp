@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace app {
+
 namespace {
 
 const QString WindowCaption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
@@ -218,3 +220,5 @@ void Tf_Main::GLSViewerMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
 void Tf_Main::act_NewGameExecute() { Game.NewGame(); }
 
 void Tf_Main::act_HelpExecute() { ShowModalMessage(this, HelpText); }
+
+}  // namespace app

@@ -17,6 +17,8 @@ class QAction;
 class QToolBar;
 class QToolButton;
 
+namespace app {
+
 // The game's one window: a toolbar with New Game and Help above the 3-D view. It owns the scene,
 // the game and the port between them, and hands the game's keys and the view's drags on.
 class Tf_Main : public QWidget {
@@ -68,3 +70,5 @@ private:
 std::uint16_t VirtualKeyOf(int qtKey);
 // The modifiers the key table knows of; the keypad flag and the rest are left out.
 game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers);
+
+}  // namespace app

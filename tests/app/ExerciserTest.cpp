@@ -70,7 +70,7 @@ struct TThrowOnF12 : QObject {
 };
 
 struct TExerciser {
-    std::unique_ptr<Tf_Main> Main;
+    std::unique_ptr<app::Tf_Main> Main;
     TBoxCloser Closer;
     std::mt19937 Random;
     std::deque<std::string> Recent;  // the last events, for the failure report
@@ -232,7 +232,7 @@ struct TExerciser {
         for (const auto& box : Closer.Boxes) {
             const QString& t = box.Text;
             if (t != "YOU WIN! :)" && t != "YOU LOOSE! :(" && t != "GAME OVER!" &&
-                t != TMessageBox::DisplayText(Tf_Main::HelpText) && t != InjectedFailure)
+                t != app::TMessageBox::DisplayText(app::Tf_Main::HelpText) && t != InjectedFailure)
                 return "a box said \"" + t.toStdString() + "\"";
         }
         return {};
@@ -269,7 +269,7 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
     TExerciser ex(seed);
     ex.Main = ShowMainWindow();
     ASSERT_NE(ex.Main, nullptr) << "the main window was never exposed";
-    Tf_Main& main = *ex.Main;
+    app::Tf_Main& main = *ex.Main;
     ex.Replay.RandomSeed = main.Game.RandomSeed;
 
     // QTest warns of every mouse event outside the window; those are wanted here.

@@ -37,7 +37,7 @@ struct Input : ::testing::Test {
 
     void StartGame() { PressKey(*Main, Qt::Key_N, Qt::ControlModifier); }
 
-    std::unique_ptr<Tf_Main> Main;
+    std::unique_ptr<app::Tf_Main> Main;
 };
 
 void ExpectSame(TVec3 actual, TVec3 expected, const std::string& what) {
@@ -297,7 +297,7 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
     QImage frameBehindBox;
     long framesBeforeLastTurn = 0;
     bool repaintedBehindBox = false;
-    closer.WhileOpen = [&](TMessageBox&) {
+    closer.WhileOpen = [&](app::TMessageBox&) {
         // The last Enter is still inside its handler, waiting for this box: any frame drawn since
         // it began was drawn while the box is open.
         repaintedBehindBox = QTest::qWaitFor([&] { return Main->GLSViewer->FramesDrawn() > framesBeforeLastTurn; }, 3000);

@@ -18,7 +18,7 @@ struct Window : ::testing::Test {
         ASSERT_NE(Main, nullptr) << "the main window was never exposed";
     }
     QRect InClient(QWidget* w) const { return QRect(w->mapTo(Main.get(), QPoint(0, 0)), w->size()); }
-    std::unique_ptr<Tf_Main> Main;
+    std::unique_ptr<app::Tf_Main> Main;
 };
 
 }  // namespace
@@ -98,14 +98,14 @@ TEST(ApplicationTitle, ComesFromTheProgramFileName) {
         {"GAME.V2.EXE", "Game"},  {"C:/Games/MORVEX3D.EXE", "Morvex3d"},
         {"mOrVeX", "morvex"},     {".hidden", ""},
     };
-    for (const auto& [file, title] : cases) EXPECT_EQ(ApplicationTitleFromFileName(file), title) << file.toStdString();
+    for (const auto& [file, title] : cases) EXPECT_EQ(app::ApplicationTitleFromFileName(file), title) << file.toStdString();
 }
 
 TEST(HelpText, IsThreeLinesJoinedByTwoCarriageReturns) {
-    EXPECT_EQ(Tf_Main::HelpText.size(), 108);
-    EXPECT_EQ(Tf_Main::HelpText.count(u'\r'), 4);
-    EXPECT_FALSE(Tf_Main::HelpText.contains(u'\n'));
-    EXPECT_EQ(TMessageBox::DisplayText(Tf_Main::HelpText),
+    EXPECT_EQ(app::Tf_Main::HelpText.size(), 108);
+    EXPECT_EQ(app::Tf_Main::HelpText.count(u'\r'), 4);
+    EXPECT_FALSE(app::Tf_Main::HelpText.contains(u'\n'));
+    EXPECT_EQ(app::TMessageBox::DisplayText(app::Tf_Main::HelpText),
               "New Game -> CTRL+N\n\nMove -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\n\nRotate -> with mouse or CTRL+Arrows");
 }
 
@@ -113,7 +113,7 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     TBoxCloser closer;
     bool hasIcon = true;
     int lines = 0;
-    closer.WhileOpen = [&](TMessageBox& box) {
+    closer.WhileOpen = [&](app::TMessageBox& box) {
         hasIcon = false;
         for (QLabel* label : box.findChildren<QLabel*>())
             if (!label->pixmap().isNull()) hasIcon = true;
@@ -122,8 +122,8 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     };
     Main->tb_Help->click();
     ASSERT_EQ(closer.Boxes.size(), 1u);
-    EXPECT_EQ(closer.Boxes[0].Title, ApplicationTitle());
-    EXPECT_EQ(closer.Boxes[0].Text, TMessageBox::DisplayText(Tf_Main::HelpText));
+    EXPECT_EQ(closer.Boxes[0].Title, app::ApplicationTitle());
+    EXPECT_EQ(closer.Boxes[0].Text, app::TMessageBox::DisplayText(app::Tf_Main::HelpText));
     EXPECT_EQ(lines, 5);  // three lines with an empty one between each two
     EXPECT_FALSE(hasIcon);
     EXPECT_EQ(Main->Game.Cursor, nullptr);  // Help changes nothing of the game
@@ -150,12 +150,12 @@ TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
         QSize label;
         QPoint centre;
         int width = 0;
-        closer.WhileOpen = [&](TMessageBox& box) {
+        closer.WhileOpen = [&](app::TMessageBox& box) {
             label = box.TextLabel()->size();
             centre = box.frameGeometry().center();
             width = box.width();
         };
-        ShowModalMessage(Main.get(), c.Text);
+        app::ShowModalMessage(Main.get(), c.Text);
         ASSERT_EQ(closer.Boxes.size(), 1u) << c.Name;
         const int lines = label.height() / metrics.lineSpacing();
         if (c.Wraps) {
@@ -167,20 +167,20 @@ TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
             EXPECT_EQ(lines, 1) << c.Name;
         }
         EXPECT_LE((centre - Main->screen()->availableGeometry().center()).manhattanLength(), 2) << c.Name;
-        EXPECT_GE(width, TMessageBox::CaptionWidth(ApplicationTitle())) << c.Name << ": no room for the caption";
+        EXPECT_GE(width, app::TMessageBox::CaptionWidth(app::ApplicationTitle())) << c.Name << ": no room for the caption";
     }
 }
 
 TEST_F(Window, EveryWayOfClosingTheBoxReturns) {
-    const std::vector<std::pair<const char*, std::function<void(TMessageBox&)>>> ways = {
-        {"Enter", [](TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
-        {"Escape", [](TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
-        {"close button", [](TMessageBox& box) { box.close(); }},
+    const std::vector<std::pair<const char*, std::function<void(app::TMessageBox&)>>> ways = {
+        {"Enter", [](app::TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+        {"Escape", [](app::TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"close button", [](app::TMessageBox& box) { box.close(); }},
     };
     for (const auto& [name, close] : ways) {
         TBoxCloser closer;
         bool closedByTheWay = false;
-        closer.WhileOpen = [&, close = close](TMessageBox& box) {
+        closer.WhileOpen = [&, close = close](app::TMessageBox& box) {
             close(box);
             closedByTheWay = !box.isVisible();
         };
@@ -210,7 +210,7 @@ TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
 TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
     TBoxCloser closer;
     bool gameStarted = true;
-    closer.WhileOpen = [&](TMessageBox&) {
+    closer.WhileOpen = [&](app::TMessageBox&) {
         PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(Main.get(), Qt::Key_N, Qt::ControlModifier);
         gameStarted = Main->Game.Cursor != nullptr;

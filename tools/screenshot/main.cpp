@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    SetDefaultSurfaceFormat();
-    TApplication app(argc, argv);
-    Tf_Main window;
+    app::SetDefaultSurfaceFormat();
+    app::TApplication application(argc, argv);
+    app::Tf_Main window;
     window.show();
 
     // Three turns of a game with the cursor moved by the keys a player would press.
