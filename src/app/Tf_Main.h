@@ -32,7 +32,7 @@ public:
     static constexpr QPoint DesignedPosition{286, 127};
 
     // The scene: GLScene, GLCamera, GLLight, GLDummyCube, GLXYZGrid1, GLDummyNav.
-    scene::TBoardScene Scene{app::TBoardPort::CameraStart()};
+    scene::TBoardScene Scene{TBoardPort::CameraStart()};
     QToolBar* tb_Toolbar;
     QToolButton* tb_NewGame;
     QList<QIcon> ImageList;
@@ -43,7 +43,7 @@ public:
     QAction* act_Help;
 
     // The game reaches the scene and the message box through Port only.
-    app::TBoardPort Port;
+    TBoardPort Port;
     // The game state; MouseX and MouseY are where the last press or drag step was.
     game::TGame Game{Port};
     std::int32_t MouseX = 0;

@@ -190,6 +190,18 @@ TEST_F(Window, EveryWayOfClosingTheBoxReturns) {
     }
 }
 
+// The game hands the port a player; the scene shows the colour the port gives it.
+TEST_F(Window, ThePortShowsTheHumanInRedAndTheComputerInAqua) {
+    Main->act_NewGameExecute();
+    Main->Game.PlayTurn();
+    const game::TCellPos computer = Main->Game.LastComputerMove;
+    ASSERT_NE(computer.x, game::NoMove);
+    const auto diffuse = [&](game::TCellPos p) { return app::TBoardPort::SphereOf(Main->Game.Cell(p).Piece)->Material().Diffuse; };
+    EXPECT_EQ(diffuse({0, 0, 0}), scene::Colour24(game::ColourRed));
+    EXPECT_EQ(diffuse(computer), scene::Colour24(game::ColourAqua));
+    EXPECT_EQ(Main->Scene.PieceCount(), 2u);
+}
+
 TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     TBoxCloser closer;
     EXPECT_EQ(Main->Game.Cursor, nullptr);

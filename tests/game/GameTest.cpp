@@ -13,6 +13,12 @@ using ComputerMove = TGameFixture;
 
 }  // namespace
 
+TEST(PieceColour, RedForTheHumanAndAquaForEveryOtherCode) {
+    EXPECT_EQ(game::PieceColour(game::Human), game::ColourRed);
+    for (const std::uint8_t player : {game::Computer, std::uint8_t{0}, std::uint8_t{7}})
+        EXPECT_EQ(game::PieceColour(player), game::ColourAqua) << int(player);
+}
+
 TEST(Random, FirstDrawsOfARun) {
     TRecordingOutside outside;
     game::TGame g(outside);
