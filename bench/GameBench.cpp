@@ -13,19 +13,17 @@ namespace {
 class TSilentOutside : public game::IGameOutside {
 public:
     game::TPieceRef CreatePiece(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) override {
-        return &Pieces[Next++ % Pieces.size()];
+        return game::TPieceRef(&Pieces[Next++ % Pieces.size()]);
     }
     void RecolourPiece(game::TPieceRef, std::uint32_t) override {}
     void DestroyPiece(game::TPieceRef) override {}
     game::TCursorRef CreateCursor() override {
         Cursor = {};
-        return &Cursor;
+        return game::TCursorRef(&Cursor);
     }
     game::TCursorPos CursorPosition(game::TCursorRef) const override { return Cursor; }
-    void SetCursorCoord(game::TCursorRef, int axis, float value) override {
-        (axis == 0 ? Cursor.X : axis == 1 ? Cursor.Y : Cursor.Z) = value;
-    }
-    void SetCameraCoord(int, float) override {}
+    void SetCursorCoord(game::TCursorRef, game::TAxis axis, float value) override { game::SetCoord(Cursor, axis, value); }
+    void SetCameraCoord(game::TAxis, float) override {}
     void ShowMessage(std::string_view) override {}
 
     std::array<int, 128> Pieces{};

@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "GameCamera.h"
 #include "OffscreenGl.h"
 #include "scene/BoardScene.h"
 #include "scene/Renderer.h"
@@ -61,7 +62,7 @@ private:
 
 struct TBench {
     testsupport::TOffscreenGl Gl{Width, Height};
-    scene::TBoardScene Board;
+    scene::TBoardScene Board{GameCameraStart};
     scene::TRenderer Ours;
     scene::TRenderer OursSendingEverything;
     TGluSphereRenderer Reference;
@@ -71,13 +72,13 @@ struct TBench {
         for (std::uint8_t x = 0; x < 4; ++x)
             for (std::uint8_t y = 0; y < 4; ++y)
                 for (std::uint8_t z = 0; z < 4; ++z) {
-                    scene::TSphere* piece = Board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? 1 : 2);
-                    if ((x + 2 * y + z) % 3 == 0) Board.RecolourPiece(piece, scene::clrBlue);
+                    scene::TSphere* piece = Board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? game::ColourRed : game::ColourAqua);
+                    if ((x + 2 * y + z) % 3 == 0) Board.RecolourPiece(piece, game::ColourBlue);
                 }
-        Board.CreateCursor();
-        Board.SetCursorCoord(0, 1);
-        Board.SetCursorCoord(1, 2);
-        Board.SetCursorCoord(2, 1);
+        scene::TSphere* cursor = Board.CreateCursor();
+        cursor->SetPositionCoord(0, 1);
+        cursor->SetPositionCoord(1, 2);
+        cursor->SetPositionCoord(2, 1);
     }
 
     testsupport::TImage Frame(scene::TRenderer& renderer) {

@@ -25,14 +25,14 @@ constexpr game::TCellPos ComputerCells[20] = {{0, 2, 0}, {0, 3, 3}, {1, 0, 1}, {
                                               {1, 3, 1}, {1, 3, 3}, {2, 1, 0}, {2, 1, 2}, {2, 2, 0}, {2, 2, 1}, {2, 2, 3},
                                               {2, 3, 2}, {3, 0, 3}, {3, 1, 0}, {3, 2, 2}, {3, 3, 0}, {3, 3, 2}};
 
-Tf_Main* Window = nullptr;
+app::Tf_Main* Window = nullptr;
 
 // Runs the event loop until the view has drawn a frame after the given count (or 5 s have gone
 // by). QTest::keyClick processes events itself, so the frame may already be there.
 bool WaitForFrameAfter(long before) {
     if (Window->GLSViewer->FramesDrawn() > before) return true;
     QEventLoop loop;
-    const auto c = QObject::connect(Window->GLSViewer, &TGLSViewer::FrameDrawn, &loop, &QEventLoop::quit);
+    const auto c = QObject::connect(Window->GLSViewer, &app::TGLSViewer::FrameDrawn, &loop, &QEventLoop::quit);
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(c);
@@ -105,9 +105,9 @@ BENCHMARK(BM_FrameAlone)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(
 }  // namespace
 
 int main(int argc, char** argv) {
-    SetDefaultSurfaceFormat();
-    TApplication app(argc, argv);
-    auto window = std::make_unique<Tf_Main>();
+    app::SetDefaultSurfaceFormat();
+    app::TApplication application(argc, argv);
+    auto window = std::make_unique<app::Tf_Main>();
     Window = window.get();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return 1;

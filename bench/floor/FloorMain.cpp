@@ -23,7 +23,7 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
-    SetDefaultSurfaceFormat();
+    app::SetDefaultSurfaceFormat();
 
     QApplication app(argc, argv);
     QWidget window;

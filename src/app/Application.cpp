@@ -6,6 +6,12 @@
 #include <QIcon>
 #include <exception>
 
+// The images live in this static library; nothing else would pull their registration in. (The
+// registration has to be named from outside any namespace.)
+static void RegisterIcons() { Q_INIT_RESOURCE(icons); }
+
+namespace app {
+
 QString ApplicationTitleFromFileName(const QString& fileName) {
     QString name = QFileInfo(fileName).fileName();
     const qsizetype dot = name.indexOf(u'.');
@@ -20,8 +26,7 @@ QString ApplicationTitle() {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    // The images live in this static library; nothing else would pull their registration in.
-    Q_INIT_RESOURCE(icons);
+    RegisterIcons();
     // The window has no icon of its own: it and the task-bar entry show the application's.
     setWindowIcon(QIcon(QStringLiteral(":/icons/morvex3d.png")));
     // Ties the windows to the installed desktop entry (and its icon on Wayland).
@@ -38,3 +43,5 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
+
+}  // namespace app

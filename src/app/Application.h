@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QString>
 
+namespace app {
+
 // The program's title, from its file name: the name without folder and without everything from
 // its first dot on, the first character as it is and the rest in lower case.
 QString ApplicationTitleFromFileName(const QString& fileName);
@@ -19,3 +21,5 @@ public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+}  // namespace app

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace app {
+
 TGLSViewer::TGLSViewer(const scene::TScene& scene, const scene::TCamera& camera, QWidget* parent)
     : QOpenGLWidget(parent), Scene(scene), Camera(camera) {
     setFocusPolicy(Qt::NoFocus);
@@ -41,3 +43,5 @@ void TGLSViewer::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit MouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
 }
+
+}  // namespace app

@@ -9,6 +9,8 @@ class TScene;
 class TCamera;
 }  // namespace scene
 
+namespace app {
+
 // The 3-D view. Every change of the scene asks for a paint (SceneChanged), and the paint that
 // follows draws one frame. A paint that Qt asks for on its own (the window exposed again, shown
 // for the first time) draws only when the picture kept in the view's framebuffer is out of date.
@@ -25,8 +27,8 @@ public:
     void SceneChanged();
 
 signals:
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
-    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int X, int Y);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     void FrameDrawn();
 
 protected:
@@ -46,3 +48,5 @@ private:
     QSize DrawnSize;
     qreal DrawnPixelRatio = 0;
 };
+
+}  // namespace app

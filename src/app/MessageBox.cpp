@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace app {
+
 TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError) : QDialog(parent) {
     setWindowTitle(ApplicationTitle());
     setModal(true);
@@ -104,3 +106,5 @@ void RunBox(QWidget* parent, const QString& text, bool isError) {
 void ShowModalMessage(QWidget* parent, const QString& text) { RunBox(parent, text, false); }
 
 void ShowErrorBox(const QString& message) { RunBox(QApplication::activeWindow(), message, true); }
+
+}  // namespace app

@@ -7,6 +7,8 @@ class QLabel;
 class QPushButton;
 class QScreen;
 
+namespace app {
+
 // The game's modal message box: the application title as caption, no icon, the text with every
 // CR or LF starting a new line, word-wrapped at half the screen's width, and one OK button that
 // Enter, Escape and the close button all close. Centred on the screen.
@@ -36,3 +38,5 @@ void ShowModalMessage(QWidget* parent, const QString& text);
 
 // The same box with an error icon, for errors that escaped an event handler.
 void ShowErrorBox(const QString& message);
+
+}  // namespace app

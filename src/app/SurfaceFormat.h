@@ -2,6 +2,8 @@
 
 #include <QSurfaceFormat>
 
+namespace app {
+
 // Asks every OpenGL context for a compatibility profile: the view draws with the fixed-function
 // pipeline, which a core profile lacks. Must run before the application object exists. Header
 // only, so the benchmarks' floor program uses the very same format without linking the game.
@@ -14,3 +16,5 @@ inline void SetDefaultSurfaceFormat() {
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     QSurfaceFormat::setDefaultFormat(format);
 }
+
+}  // namespace app

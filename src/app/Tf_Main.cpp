@@ -12,15 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace app {
+
 namespace {
-
-constexpr std::uint16_t VK_RETURN = 13;
-constexpr std::uint16_t VK_LEFT = 37;
-constexpr std::uint16_t VK_UP = 38;
-constexpr std::uint16_t VK_RIGHT = 39;
-constexpr std::uint16_t VK_DOWN = 40;
-
-constexpr float OrbitStep = 5;  // degrees per Ctrl+arrow
 
 const QString WindowCaption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
 
@@ -69,15 +63,15 @@ std::uint16_t VirtualKeyOf(int qtKey) {
     switch (qtKey) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return VK_RETURN;
+            return game::VK_RETURN;
         case Qt::Key_Left:
-            return VK_LEFT;
+            return game::VK_LEFT;
         case Qt::Key_Up:
-            return VK_UP;
+            return game::VK_UP;
         case Qt::Key_Right:
-            return VK_RIGHT;
+            return game::VK_RIGHT;
         case Qt::Key_Down:
-            return VK_DOWN;
+            return game::VK_DOWN;
         default:
             // Letters, digits and space share their codes with Qt.
             if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
@@ -87,7 +81,13 @@ std::uint16_t VirtualKeyOf(int qtKey) {
     }
 }
 
-Tf_Main::Tf_Main(QWidget* parent) : QWidget(parent) {
+game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers) {
+    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier)};
+}
+
+Tf_Main::Tf_Main(QWidget* parent)
+    : QWidget(parent),
+      Port(Scene, [this](std::string_view text) { ShowModalMessage(this, QString::fromUtf8(text.data(), qsizetype(text.size()))); }) {
     setWindowTitle(WindowCaption);
     setAccessibleName(QStringLiteral("Morvex 3D"));
     setFocusPolicy(Qt::StrongFocus);
@@ -184,96 +184,41 @@ void Tf_Main::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void Tf_Main::FormKeyDown(std::uint16_t Key, Qt::KeyboardModifiers Shift) {
-    if (Game.GameOver) return;
-    const bool shift = Shift.testFlag(Qt::ShiftModifier);
-    const bool ctrl = Shift.testFlag(Qt::ControlModifier);
-    switch (Key) {
-        case VK_RETURN:
+void Tf_Main::FormKeyDown(std::uint16_t key, Qt::KeyboardModifiers modifierState) {
+    if (Game.GameOver) return;  // every key waits for the next New Game
+    const game::TKeyCommand command = game::KeyCommand(key, ModifierStateOf(modifierState));
+    switch (command.Kind) {
+        case game::TKeyCommand::TKind::PlayTurn:
             Game.PlayTurn();
             break;
-        case VK_LEFT:
-            if (ctrl)
-                Scene.OrbitCamera(0, OrbitStep);
-            else
-                MoveCursorOneStep(0, +1);
+        case game::TKeyCommand::TKind::StepCursor:
+            Game.MoveCursorOneStep(command.Axis, command.Step);
             break;
-        case VK_RIGHT:
-            if (ctrl)
-                Scene.OrbitCamera(0, -OrbitStep);
-            else
-                MoveCursorOneStep(0, -1);
+        case game::TKeyCommand::TKind::Orbit:
+            Scene.OrbitCamera(command.PitchDelta, command.TurnDelta);
             break;
-        case VK_UP:
-            if (shift)
-                MoveCursorOneStep(1, +1);
-            else if (ctrl)
-                Scene.OrbitCamera(OrbitStep, 0);
-            else
-                MoveCursorOneStep(2, +1);
-            break;
-        case VK_DOWN:
-            if (shift)
-                MoveCursorOneStep(1, -1);
-            else if (ctrl)
-                Scene.OrbitCamera(-OrbitStep, 0);
-            else
-                MoveCursorOneStep(2, -1);
-            break;
-        default:
+        case game::TKeyCommand::TKind::Nothing:
             break;
     }
 }
 
-void Tf_Main::MoveCursorOneStep(int axis, int step) {
-    if (Game.Cursor == nullptr) return;
-    const game::TCursorPos at = CursorPosition(Game.Cursor);
-    const float value = axis == 0 ? at.X : axis == 1 ? at.Y : at.Z;
-    if (step > 0 ? value < 3 : value > 0) SetCursorCoord(Game.Cursor, axis, value + float(step));
+void Tf_Main::GLSViewerMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
+    MouseX = x;
+    MouseY = y;
 }
 
-void Tf_Main::GLSViewerMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, std::int32_t X, std::int32_t Y) {
-    MouseX = X;
-    MouseY = Y;
-}
-
-void Tf_Main::GLSViewerMouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers, std::int32_t X, std::int32_t Y) {
-    if (!Buttons.testFlag(Qt::LeftButton)) return;
+void Tf_Main::GLSViewerMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
+    if (!buttons.testFlag(Qt::LeftButton)) return;
     // One pixel is one degree; each step is measured from the previous one.
-    const std::int32_t pitch = MouseY - Y;
-    const std::int32_t turn = MouseX - X;
+    const std::int32_t pitch = MouseY - y;
+    const std::int32_t turn = MouseX - x;
     Scene.OrbitCamera(float(pitch), float(turn));
-    MouseX = X;
-    MouseY = Y;
+    MouseX = x;
+    MouseY = y;
 }
 
 void Tf_Main::act_NewGameExecute() { Game.NewGame(); }
 
 void Tf_Main::act_HelpExecute() { ShowModalMessage(this, HelpText); }
 
-game::TPieceRef Tf_Main::CreatePiece(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t player) {
-    return Scene.CreatePieceSphere(x, y, z, player);
-}
-
-void Tf_Main::RecolourPiece(game::TPieceRef piece, std::uint32_t colour24) {
-    Scene.RecolourPiece(static_cast<scene::TSphere*>(piece), colour24);
-}
-
-void Tf_Main::DestroyPiece(game::TPieceRef piece) { Scene.DestroyPiece(static_cast<scene::TSphere*>(piece)); }
-
-game::TCursorRef Tf_Main::CreateCursor() { return Scene.CreateCursor(); }
-
-game::TCursorPos Tf_Main::CursorPosition(game::TCursorRef cursor) const {
-    const scene::TVec3 at = static_cast<const scene::TSphere*>(cursor)->Position();
-    return {at.X, at.Y, at.Z};
-}
-
-void Tf_Main::SetCursorCoord(game::TCursorRef cursor, int axis, float value) {
-    static_cast<scene::TSphere*>(cursor)->SetPositionCoord(axis, value);
-}
-
-void Tf_Main::SetCameraCoord(int axis, float value) { Scene.SetCameraCoord(axis, value); }
-
-void Tf_Main::ShowMessage(std::string_view text) {
-    ShowModalMessage(this, QString::fromUtf8(text.data(), qsizetype(text.size())));
-}
+}  // namespace app

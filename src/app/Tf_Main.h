@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BoardPort.h"
 #include "GLSViewer.h"
 
 #include "game/Game.h"
+#include "game/KeyCommand.h"
 #include "scene/BoardScene.h"
 
 #include <QIcon>
@@ -15,10 +17,11 @@ class QAction;
 class QToolBar;
 class QToolButton;
 
-// The game's one window: a toolbar with New Game and Help above the 3-D view. It owns the scene
-// and the game, gives the game its view (pieces, cursor, camera) and its message box, and turns
-// keys and mouse drags into moves and orbits.
-class Tf_Main : public QWidget, private game::IGameOutside {
+namespace app {
+
+// The game's one window: a toolbar with New Game and Help above the 3-D view. It owns the scene,
+// the game and the port between them, and hands the game's keys and the view's drags on.
+class Tf_Main : public QWidget {
     Q_OBJECT
 public:
     explicit Tf_Main(QWidget* parent = nullptr);
@@ -29,7 +32,7 @@ public:
     static constexpr QPoint DesignedPosition{286, 127};
 
     // The scene: GLScene, GLCamera, GLLight, GLDummyCube, GLXYZGrid1, GLDummyNav.
-    scene::TBoardScene Scene;
+    scene::TBoardScene Scene{TBoardPort::CameraStart()};
     QToolBar* tb_Toolbar;
     QToolButton* tb_NewGame;
     QList<QIcon> ImageList;
@@ -39,15 +42,17 @@ public:
     QToolButton* tb_Help;
     QAction* act_Help;
 
+    // The game reaches the scene and the message box through Port only.
+    TBoardPort Port;
     // The game state; MouseX and MouseY are where the last press or drag step was.
-    game::TGame Game{*this};
+    game::TGame Game{Port};
     std::int32_t MouseX = 0;
     std::int32_t MouseY = 0;
 
-    void GLSViewerMouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
-    void GLSViewerMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
-    // Key codes are the classic virtual-key codes: Enter 13, Left 37, Up 38, Right 39, Down 40.
-    void FormKeyDown(std::uint16_t Key, Qt::KeyboardModifiers Shift);
+    void GLSViewerMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifierState, std::int32_t x, std::int32_t y);
+    void GLSViewerMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifierState, std::int32_t x, std::int32_t y);
+    // The key is a classic virtual-key code (game::VK_RETURN, ...).
+    void FormKeyDown(std::uint16_t key, Qt::KeyboardModifiers modifierState);
     void act_NewGameExecute();
     void act_HelpExecute();
 
@@ -58,19 +63,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // What the game asks of the view and the window.
-    game::TPieceRef CreatePiece(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t player) override;
-    void RecolourPiece(game::TPieceRef piece, std::uint32_t colour24) override;
-    void DestroyPiece(game::TPieceRef piece) override;
-    game::TCursorRef CreateCursor() override;
-    game::TCursorPos CursorPosition(game::TCursorRef cursor) const override;
-    void SetCursorCoord(game::TCursorRef cursor, int axis, float value) override;
-    void SetCameraCoord(int axis, float value) override;
-    void ShowMessage(std::string_view text) override;
-
-    void MoveCursorOneStep(int axis, int step);
     void ApplyFixedSize(bool fixed);
 };
 
 // The classic virtual-key code of a Qt key, as FormKeyDown expects it; 0 for keys it has none for.
 std::uint16_t VirtualKeyOf(int qtKey);
+// The modifiers the key table knows of; the keypad flag and the rest are left out.
+game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers);
+
+}  // namespace app

@@ -56,19 +56,19 @@ void EndStartup() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    SetDefaultSurfaceFormat();
+    app::SetDefaultSurfaceFormat();
     PreviousHandler = qInstallMessageHandler(StartupMessageHandler);
-    TApplication app(argc, argv);
+    app::TApplication application(argc, argv);
     EndStartup();
 
     QString problem;
     if (!OpenGLAvailable(problem)) {
         std::fprintf(stderr, "morvex3d: %s\n", qPrintable(problem));
-        ShowErrorBox(QStringLiteral("Morvex 3D needs OpenGL 1.1 or later to draw the board.\n\n") + problem);
+        app::ShowErrorBox(QStringLiteral("Morvex 3D needs OpenGL 1.1 or later to draw the board.\n\n") + problem);
         return 1;
     }
 
-    Tf_Main f_Main;
+    app::Tf_Main f_Main;
     f_Main.show();
-    return app.exec();
+    return application.exec();
 }

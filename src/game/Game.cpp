@@ -8,8 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr float CameraStart[3] = {-10.0f, 10.0f, -25.0f};
-
 std::uint8_t RoundCoord(float value) { return static_cast<std::uint8_t>(std::lround(value)); }
 
 std::int32_t LineValue(int human, int computer) {
@@ -52,7 +50,7 @@ void TGame::ClearBoard() {
                 }
                 cell.Score = 0;
             }
-    for (int axis = 0; axis < 3; ++axis) Outside.SetCameraCoord(axis, CameraStart[axis]);
+    for (const TAxis axis : Axes) Outside.SetCameraCoord(axis, CameraStart[static_cast<std::size_t>(axis)]);
     LastComputerMove = {NoMove, NoMove, NoMove};
 }
 
@@ -75,11 +73,17 @@ void TGame::MoveCursorToFirstFree() {
         for (std::uint8_t x = 0; x < 4; ++x)
             for (std::uint8_t z = 0; z < 4; ++z)
                 if (Board[x][y][z].Owner == Empty) {
-                    Outside.SetCursorCoord(Cursor, 0, x);
-                    Outside.SetCursorCoord(Cursor, 1, y);
-                    Outside.SetCursorCoord(Cursor, 2, z);
+                    Outside.SetCursorCoord(Cursor, TAxis::X, x);
+                    Outside.SetCursorCoord(Cursor, TAxis::Y, y);
+                    Outside.SetCursorCoord(Cursor, TAxis::Z, z);
                     return;
                 }
+}
+
+void TGame::MoveCursorOneStep(TAxis axis, int step) {
+    if (Cursor == nullptr) return;
+    const float value = Coord(Outside.CursorPosition(Cursor), axis);
+    if (step > 0 ? value < 3 : value > 0) Outside.SetCursorCoord(Cursor, axis, value + float(step));
 }
 
 void TGame::EvaluateBoard() {

@@ -32,6 +32,9 @@ public:
     // Places the player's piece on an empty point; an occupied point is left as it is.
     void PlacePiece(std::uint8_t player, PackedPos position);
     void MoveCursorToFirstFree();
+    // One lattice step of the cursor marker along the axis (step +1 or -1); at the edge of the
+    // lattice, or while there is no marker, nothing happens.
+    void MoveCursorOneStep(TAxis axis, int step);
 
     // Scores every cell from the 76 lines and ends the game on a completed line.
     void EvaluateBoard();

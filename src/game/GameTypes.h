@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace game {
@@ -9,10 +11,24 @@ inline constexpr std::uint8_t Empty = 0;
 inline constexpr std::uint8_t Human = 1;
 inline constexpr std::uint8_t Computer = 2;
 
-// Opaque references to what shows a piece or the cursor in the view. The game only stores them
-// and hands them back to IGameOutside; it never looks inside.
-using TPieceRef = void*;
-using TCursorRef = void*;
+// A reference to something the outside made for the game. The game only stores it and hands it
+// back to IGameOutside; it never looks inside. The tag keeps a piece from passing for the cursor.
+template <class Tag>
+class TOpaqueRef {
+public:
+    constexpr TOpaqueRef() = default;
+    constexpr TOpaqueRef(std::nullptr_t) {}
+    explicit constexpr TOpaqueRef(void* object) : Object(object) {}
+    // For the outside that made it, to find its own object again.
+    constexpr void* Get() const { return Object; }
+    friend bool operator==(TOpaqueRef, TOpaqueRef) = default;
+
+private:
+    void* Object = nullptr;
+};
+
+using TPieceRef = TOpaqueRef<struct TPieceTag>;
+using TCursorRef = TOpaqueRef<struct TCursorTag>;
 
 struct TCell {
     std::uint8_t Owner = Empty;
@@ -42,16 +58,35 @@ constexpr TCellPos UnpackPos(PackedPos pos) {
 // "No newest computer piece" is marked by x = 255.
 inline constexpr std::uint8_t NoMove = 255;
 
+// An axis of the lattice and of the view; the values are the coordinates' indices.
+enum class TAxis : std::uint8_t { X = 0, Y = 1, Z = 2 };
+inline constexpr std::array<TAxis, 3> Axes = {TAxis::X, TAxis::Y, TAxis::Z};
+
 // The cursor marker's position as the view holds it: whole numbers 0..3 in floats.
 struct TCursorPos {
     float X = 0;
     float Y = 0;
     float Z = 0;
+    friend bool operator==(const TCursorPos&, const TCursorPos&) = default;
 };
 
-// 24-bit colour values (low byte red, middle green, high byte blue) the game gives its pieces.
+constexpr float Coord(const TCursorPos& p, TAxis axis) {
+    return axis == TAxis::X ? p.X : axis == TAxis::Y ? p.Y : p.Z;
+}
+constexpr void SetCoord(TCursorPos& p, TAxis axis, float value) {
+    (axis == TAxis::X ? p.X : axis == TAxis::Y ? p.Y : p.Z) = value;
+}
+
+// Where the camera stands at start and after every New Game, in world coordinates.
+inline constexpr std::array<float, 3> CameraStart = {-10, 10, -25};
+
+// 24-bit colour values (low byte red, middle green, high byte blue) of the pieces.
+inline constexpr std::uint32_t ColourRed = 0x0000FF;
 inline constexpr std::uint32_t ColourAqua = 0xFFFF00;
 inline constexpr std::uint32_t ColourBlue = 0xFF0000;
 inline constexpr std::uint32_t ColourPurple = 0x800080;
+
+// The colour a new piece of the player shows: red for the human, aqua for any other code.
+constexpr std::uint32_t PieceColour(std::uint8_t player) { return player == Human ? ColourRed : ColourAqua; }
 
 }  // namespace game

@@ -12,7 +12,7 @@ class IGameOutside {
 public:
     virtual ~IGameOutside() = default;
 
-    // A new piece sphere at the point: red for the human, aqua for any other player code.
+    // A new piece sphere at the point, in the player's PieceColour.
     virtual TPieceRef CreatePiece(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t player) = 0;
     virtual void RecolourPiece(TPieceRef piece, std::uint32_t colour24) = 0;
     // Takes the piece out of the view and frees it.
@@ -21,10 +21,9 @@ public:
     // Destroys the existing cursor marker, if any, and creates a new one at (0, 0, 0).
     virtual TCursorRef CreateCursor() = 0;
     virtual TCursorPos CursorPosition(TCursorRef cursor) const = 0;
-    // axis: 0 = X, 1 = Y, 2 = Z.
-    virtual void SetCursorCoord(TCursorRef cursor, int axis, float value) = 0;
+    virtual void SetCursorCoord(TCursorRef cursor, TAxis axis, float value) = 0;
 
-    virtual void SetCameraCoord(int axis, float value) = 0;
+    virtual void SetCameraCoord(TAxis axis, float value) = 0;
 
     // Shows the text in a modal box and returns once the player has closed it.
     virtual void ShowMessage(std::string_view text) = 0;

@@ -4,19 +4,19 @@
 
 namespace scene {
 
-TBoardScene::TBoardScene() {
-    GLDummyCube = GLScene.Objects().AddChild(std::make_unique<TDummyCube>());
+TBoardScene::TBoardScene(TVec3 cameraStart)
+    : GLDummyCube(GLScene.Objects().AddChild(std::make_unique<TDummyCube>())),
+      GLXYZGrid1(GLDummyCube->AddChild(std::make_unique<TXYZGrid>())),
+      GLDummyNav(GLDummyCube->AddChild(std::make_unique<TDummyCube>())),
+      GLCamera(GLScene.Cameras().AddChild(std::make_unique<TCamera>())),
+      GLLight(GLCamera->AddChild(std::make_unique<TLight>())) {
     GLDummyCube->SetScale({2, 2, 2});
-    GLXYZGrid1 = GLDummyCube->AddChild(std::make_unique<TXYZGrid>());
-    GLDummyNav = GLDummyCube->AddChild(std::make_unique<TDummyCube>());
     GLDummyNav->SetPosition({1.5f, 1.5f, 1.5f});
-    GLCamera = GLScene.Cameras().AddChild(std::make_unique<TCamera>());
-    GLCamera->SetPosition(CameraStart);
+    GLCamera->SetPosition(cameraStart);
     GLCamera->SetTarget(GLDummyNav);
-    GLLight = GLCamera->AddChild(std::make_unique<TLight>());
 }
 
-TSphere* TBoardScene::CreatePieceSphere(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t player) {
+TSphere* TBoardScene::CreatePieceSphere(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint32_t colour24) {
     TSphere* piece = GLDummyCube->AddChild(std::make_unique<TSphere>());
     piece->SetSlices(SphereDivisions);
     piece->SetStacks(SphereDivisions);
@@ -24,7 +24,7 @@ TSphere* TBoardScene::CreatePieceSphere(std::uint8_t x, std::uint8_t y, std::uin
     piece->SetPositionCoord(0, x);
     piece->SetPositionCoord(1, y);
     piece->SetPositionCoord(2, z);
-    piece->AssignDiffuse24(player == 1 ? clrRed : clrAqua);
+    piece->AssignDiffuse24(colour24);
     piece->AssignSpecular24(clrWhite);
     piece->SetShininess(SphereShininess);
     return piece;
@@ -58,10 +58,11 @@ TSphere* TBoardScene::CreateCursor() {
     return CursorMarker;
 }
 
-TVec3 TBoardScene::CursorPosition() const { return CursorMarker != nullptr ? CursorMarker->Position() : TVec3{}; }
-
-void TBoardScene::SetCursorCoord(int axis, float value) {
-    if (CursorMarker != nullptr) CursorMarker->SetPositionCoord(axis, value);
+std::size_t TBoardScene::PieceCount() const {
+    std::size_t count = 0;
+    for (const auto& child : GLDummyCube->Children())
+        count += child.get() != CursorMarker && dynamic_cast<const TSphere*>(child.get()) != nullptr;
+    return count;
 }
 
 void TBoardScene::SetCameraCoord(int axis, float value) { GLCamera->SetPositionCoord(axis, value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "scene/SceneGraph.h"
@@ -11,35 +12,32 @@ namespace scene {
 // spheres that come and go under the board node.
 class TBoardScene {
 public:
-    static constexpr TVec3 CameraStart{-10, 10, -25};
     static constexpr float PieceRadius = 0.25f;
     static constexpr float CursorRadius = 0.27f;
     static constexpr int SphereDivisions = 40;
     static constexpr std::uint8_t SphereShininess = 30;
 
-    TBoardScene();
+    explicit TBoardScene(TVec3 cameraStart);
     TBoardScene(const TBoardScene&) = delete;
     TBoardScene& operator=(const TBoardScene&) = delete;
 
     TScene GLScene;
-    TDummyCube* GLDummyCube = nullptr;
-    TXYZGrid* GLXYZGrid1 = nullptr;
-    TDummyCube* GLDummyNav = nullptr;
-    TCamera* GLCamera = nullptr;
-    TLight* GLLight = nullptr;
+    TDummyCube* const GLDummyCube;
+    TXYZGrid* const GLXYZGrid1;
+    TDummyCube* const GLDummyNav;
+    TCamera* const GLCamera;
+    TLight* const GLLight;
 
-    // A piece at lattice point (x, y, z): red for player 1, aqua for any other player.
-    TSphere* CreatePieceSphere(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t player);
+    // A piece at lattice point (x, y, z) in the given 24-bit colour.
+    TSphere* CreatePieceSphere(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint32_t colour24);
     void RecolourPiece(TSphere* piece, std::uint32_t colour24);
     void DestroyPiece(TSphere* piece);
 
     // Replaces the cursor marker (if any) by a new one at (0, 0, 0).
     TSphere* CreateCursor();
     TSphere* Cursor() const { return CursorMarker; }
-    // Lattice coordinates of the marker; (0, 0, 0) while there is none.
-    TVec3 CursorPosition() const;
-    // Does nothing while there is no marker.
-    void SetCursorCoord(int axis, float value);
+    // The piece spheres under the board node (the lattice, the target and the marker are not pieces).
+    std::size_t PieceCount() const;
 
     void SetCameraCoord(int axis, float value);
     void OrbitCamera(float PitchDelta, float TurnDelta);

@@ -6,9 +6,9 @@
 
 namespace scene {
 
-TFrustum CameraFrustum(const TCamera& camera, int Width, int Height) {
-    const double width = std::max(Width, 1);
-    const double height = std::max(Height, 1);
+TFrustum CameraFrustum(const TCamera& camera, int viewWidth, int viewHeight) {
+    const double width = std::max(viewWidth, 1);
+    const double height = std::max(viewHeight, 1);
     const double largest = std::max(width, height);
     const double nearPlane = 2.0 * camera.FocalLength() * ScreenDotsPerInch / (25.4 * largest) * camera.NearPlaneBias();
     const double extent = camera.NearPlaneBias() / camera.SceneScale();
@@ -61,10 +61,10 @@ TMatrix4 ViewMatrix(const TCamera& camera) {
     return LookAtMatrix(eye, target, camera.WorldUp());
 }
 
-TVec3 ProjectToViewport(const TCamera& camera, int Width, int Height, TVec3 world) {
-    const TMatrix4 clip = FrustumMatrix(CameraFrustum(camera, Width, Height)) * ViewMatrix(camera);
+TVec3 ProjectToViewport(const TCamera& camera, int viewWidth, int viewHeight, TVec3 world) {
+    const TMatrix4 clip = FrustumMatrix(CameraFrustum(camera, viewWidth, viewHeight)) * ViewMatrix(camera);
     const auto c = TransformHomogeneous(clip, world);
-    const double width = std::max(Width, 1), height = std::max(Height, 1);
+    const double width = std::max(viewWidth, 1), height = std::max(viewHeight, 1);
     return {static_cast<float>((c[0] / c[3] + 1) / 2 * width), static_cast<float>((c[1] / c[3] + 1) / 2 * height),
             static_cast<float>((c[2] / c[3] + 1) / 2)};
 }

@@ -11,10 +11,10 @@ struct TFrustum {
     double Left, Right, Bottom, Top, Near, Far;
 };
 
-// Perspective frustum of the camera for a viewer of Width x Height logical pixels (each
+// Perspective frustum of the camera for a viewer of viewWidth x viewHeight logical pixels (each
 // taken as at least 1). The near distance comes from the focal length at 96 dpi, so a
 // larger viewer shows more of the scene rather than a larger picture.
-TFrustum CameraFrustum(const TCamera& camera, int Width, int Height);
+TFrustum CameraFrustum(const TCamera& camera, int viewWidth, int viewHeight);
 // The matrix glFrustum builds.
 TMatrix4 FrustumMatrix(const TFrustum& frustum);
 // The matrix gluLookAt builds.
@@ -23,7 +23,7 @@ TMatrix4 LookAtMatrix(TVec3 eye, TVec3 target, TVec3 up);
 // direction when it has none), with its world up direction.
 TMatrix4 ViewMatrix(const TCamera& camera);
 // Window coordinates of a world point (x right, y up from the bottom-left corner, depth 0..1).
-TVec3 ProjectToViewport(const TCamera& camera, int Width, int Height, TVec3 world);
+TVec3 ProjectToViewport(const TCamera& camera, int viewWidth, int viewHeight, TVec3 world);
 
 // Moves the camera over the sphere about its target: PitchDelta (degrees) tilts it towards
 // or away from the up axis, never closer to either pole than 0.025 rad; TurnDelta (degrees)

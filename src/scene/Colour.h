@@ -14,10 +14,7 @@ struct TColour {
 void AssignColour24(TColour& colour, std::uint32_t value);
 TColour Colour24(std::uint32_t value);
 
-inline constexpr std::uint32_t clrRed = 0x0000FF;
-inline constexpr std::uint32_t clrAqua = 0xFFFF00;
-inline constexpr std::uint32_t clrBlue = 0xFF0000;
-inline constexpr std::uint32_t clrPurple = 0x800080;
+// The scene's own colours; the pieces' colours are the game's and reach the scene as values.
 inline constexpr std::uint32_t clrWhite = 0xFFFFFF;
 inline constexpr std::uint32_t clrBlack = 0x000000;
 

@@ -27,7 +27,7 @@ public:
     };
 
     // Runs while the box is open, before it is closed; the default closes it with OK.
-    std::function<void(TMessageBox&)> WhileOpen;
+    std::function<void(app::TMessageBox&)> WhileOpen;
 
     TBoxCloser() {
         Timer.setInterval(10);
@@ -44,7 +44,7 @@ public:
 
 private:
     void Poll() {
-        auto* box = qobject_cast<TMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<app::TMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible() || box == Current) return;
         Current = box;
         Boxes.push_back({box->windowTitle(), box->TextLabel()->text()});
@@ -54,12 +54,12 @@ private:
     }
 
     QTimer Timer;
-    TMessageBox* Current = nullptr;
+    app::TMessageBox* Current = nullptr;
 };
 
 // Shows a fresh main window and waits until it is exposed and has drawn its first frame.
-inline std::unique_ptr<Tf_Main> ShowMainWindow() {
-    auto window = std::make_unique<Tf_Main>();
+inline std::unique_ptr<app::Tf_Main> ShowMainWindow() {
+    auto window = std::make_unique<app::Tf_Main>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
     window->activateWindow();
@@ -68,8 +68,22 @@ inline std::unique_ptr<Tf_Main> ShowMainWindow() {
     return window;
 }
 
+// Where the cursor marker stands, read as the game reads it; (0, 0, 0) while there is none.
+inline scene::TVec3 CursorAt(const app::Tf_Main& window) {
+    if (window.Game.Cursor == nullptr) return {};
+    const game::TCursorPos at = window.Port.CursorPosition(window.Game.Cursor);
+    return {at.X, at.Y, at.Z};
+}
+
+// Puts the marker where the test needs it, the way the game moves it: through the port.
+inline void PutCursorAt(app::Tf_Main& window, scene::TVec3 at) {
+    if (window.Game.Cursor == nullptr) return;
+    for (const game::TAxis axis : game::Axes)
+        window.Port.SetCursorCoord(window.Game.Cursor, axis, scene::Coord(at, static_cast<int>(axis)));
+}
+
 // A key press and release sent through the window system's path, so it reaches whatever the
 // window would give it to: shortcuts first, then the focus widget.
-inline void PressKey(Tf_Main& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+inline void PressKey(app::Tf_Main& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(window.windowHandle(), key, modifiers);
 }

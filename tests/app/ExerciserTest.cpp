@@ -70,7 +70,7 @@ struct TThrowOnF12 : QObject {
 };
 
 struct TExerciser {
-    std::unique_ptr<Tf_Main> Main;
+    std::unique_ptr<app::Tf_Main> Main;
     TBoxCloser Closer;
     std::mt19937 Random;
     std::deque<std::string> Recent;  // the last events, for the failure report
@@ -87,7 +87,7 @@ struct TExerciser {
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Random); }
     bool Chance(int percent) { return Uniform(1, 100) <= percent; }
 
-    TVec3 Cursor() const { return Main->Scene.CursorPosition(); }
+    TVec3 Cursor() const { return CursorAt(*Main); }
     TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
     QPoint ViewPoint(int x, int y) const { return Main->GLSViewer->mapTo(Main.get(), QPoint(x, y)); }
 
@@ -189,7 +189,7 @@ struct TExerciser {
                     const std::string at = TRecordingOutside::Name({std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)});
                     if ((cell.Owner != 0) != cell.HasPiece) return "Owner and HasPiece disagree at " + at;
                     if (!cell.HasPiece) continue;
-                    auto* sphere = static_cast<const scene::TSphere*>(cell.Piece);
+                    auto* sphere = app::TBoardPort::SphereOf(cell.Piece);
                     if (present.count(sphere) == 0) return "the piece sphere of " + at + " is not on the board node";
                     if (!pieces.insert(sphere).second) return "two cells share the sphere of " + at;
                     if (sphere->Position() != TVec3{float(x), float(y), float(z)})
@@ -209,7 +209,7 @@ struct TExerciser {
             if (last.x > 3 || last.y > 3 || last.z > 3) return "LastComputerMove is off the lattice";
             const game::TCell& cell = g.Cell(last);
             if (cell.Owner != game::Computer || !cell.HasPiece) return "LastComputerMove names a cell the computer does not hold";
-            const scene::TColour d = static_cast<const scene::TSphere*>(cell.Piece)->Material().Diffuse;
+            const scene::TColour d = app::TBoardPort::SphereOf(cell.Piece)->Material().Diffuse;
             if (d.Red != 0 || d.Green != 1 || d.Blue != 1) return "the computer's newest piece is not aqua";
         }
 
@@ -232,7 +232,7 @@ struct TExerciser {
         for (const auto& box : Closer.Boxes) {
             const QString& t = box.Text;
             if (t != "YOU WIN! :)" && t != "YOU LOOSE! :(" && t != "GAME OVER!" &&
-                t != TMessageBox::DisplayText(Tf_Main::HelpText) && t != InjectedFailure)
+                t != app::TMessageBox::DisplayText(app::Tf_Main::HelpText) && t != InjectedFailure)
                 return "a box said \"" + t.toStdString() + "\"";
         }
         return {};
@@ -269,7 +269,7 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
     TExerciser ex(seed);
     ex.Main = ShowMainWindow();
     ASSERT_NE(ex.Main, nullptr) << "the main window was never exposed";
-    Tf_Main& main = *ex.Main;
+    app::Tf_Main& main = *ex.Main;
     ex.Replay.RandomSeed = main.Game.RandomSeed;
 
     // QTest warns of every mouse event outside the window; those are wanted here.
@@ -323,8 +323,8 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
         } else if (ex.Replay.Cursor != nullptr) {
             // A cursor move, as the window applied it.
             const TVec3 c = ex.Cursor();
-            for (int axis = 0; axis < 3; ++axis)
-                ex.ReplayOutside.SetCursorCoord(ex.Replay.Cursor, axis, axis == 0 ? c.X : axis == 1 ? c.Y : c.Z);
+            for (const game::TAxis axis : game::Axes)
+                ex.ReplayOutside.SetCursorCoord(ex.Replay.Cursor, axis, scene::Coord(c, static_cast<int>(axis)));
         }
         if (ex.Replay.Cursor != nullptr) {
             const game::TCursorPos r = ex.ReplayOutside.CursorAt;

@@ -19,14 +19,12 @@ struct Input : ::testing::Test {
         ASSERT_NE(Main, nullptr) << "the main window was never exposed";
     }
 
-    TVec3 Cursor() const { return Main->Scene.CursorPosition(); }
-    void PutCursor(TVec3 at) {
-        for (int axis = 0; axis < 3; ++axis) Main->Scene.SetCursorCoord(axis, axis == 0 ? at.X : axis == 1 ? at.Y : at.Z);
-    }
+    TVec3 Cursor() const { return CursorAt(*Main); }
+    void PutCursor(TVec3 at) { PutCursorAt(*Main, at); }
     TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
     // Where the camera goes from `from` by the given orbit steps, worked out on a scene of its own.
     static TVec3 Orbited(TVec3 from, std::initializer_list<std::pair<float, float>> steps) {
-        scene::TBoardScene reference;
+        scene::TBoardScene reference{app::TBoardPort::CameraStart()};
         reference.GLCamera->SetPosition(from);
         for (const auto& [pitch, turn] : steps) reference.OrbitCamera(pitch, turn);
         return reference.GLCamera->Position();
@@ -39,7 +37,7 @@ struct Input : ::testing::Test {
 
     void StartGame() { PressKey(*Main, Qt::Key_N, Qt::ControlModifier); }
 
-    std::unique_ptr<Tf_Main> Main;
+    std::unique_ptr<app::Tf_Main> Main;
 };
 
 void ExpectSame(TVec3 actual, TVec3 expected, const std::string& what) {
@@ -55,7 +53,9 @@ constexpr auto Keypad = Qt::KeypadModifier;
 
 }  // namespace
 
-TEST_F(Input, KeyTable) {
+// The key table itself is the game core's (its own tests go through every cell); here real Qt key
+// events, with Qt's own modifier flags, must reach it and come out as moves and orbits.
+TEST_F(Input, QtKeyEventsReachTheKeyTable) {
     struct Case {
         const char* Name;
         Qt::Key Key;
@@ -70,18 +70,12 @@ TEST_F(Input, KeyTable) {
         {"Left at x = 3", Qt::Key_Left, {}, {3, 1, 1}, {3, 1, 1}, {}},
         {"Shift+Left", Qt::Key_Left, Shift, mid, {2, 1, 1}, {}},
         {"Right", Qt::Key_Right, {}, mid, {0, 1, 1}, {}},
-        {"Right at x = 0", Qt::Key_Right, {}, {0, 1, 1}, {0, 1, 1}, {}},
-        {"Shift+Right", Qt::Key_Right, Shift, mid, {0, 1, 1}, {}},
         {"Up", Qt::Key_Up, {}, mid, {1, 1, 2}, {}},
-        {"Up at z = 3", Qt::Key_Up, {}, {1, 1, 3}, {1, 1, 3}, {}},
         {"Down", Qt::Key_Down, {}, mid, {1, 1, 0}, {}},
-        {"Down at z = 0", Qt::Key_Down, {}, {1, 1, 0}, {1, 1, 0}, {}},
         {"Shift+Up", Qt::Key_Up, Shift, mid, {1, 2, 1}, {}},
-        {"Shift+Up at y = 3", Qt::Key_Up, Shift, {1, 3, 1}, {1, 3, 1}, {}},
         {"Shift+Down", Qt::Key_Down, Shift, mid, {1, 0, 1}, {}},
         {"Shift+Down at y = 0", Qt::Key_Down, Shift, {1, 0, 1}, {1, 0, 1}, {}},
         {"Ctrl+Shift+Up", Qt::Key_Up, Ctrl | Shift, mid, {1, 2, 1}, {}},
-        {"Ctrl+Shift+Down", Qt::Key_Down, Ctrl | Shift, mid, {1, 0, 1}, {}},
         {"Alt+Left", Qt::Key_Left, Alt, mid, {2, 1, 1}, {}},
         {"Alt+Shift+Up", Qt::Key_Up, Alt | Shift, mid, {1, 2, 1}, {}},
         {"keypad Left", Qt::Key_Left, Keypad, mid, {2, 1, 1}, {}},
@@ -91,7 +85,6 @@ TEST_F(Input, KeyTable) {
         {"Ctrl+Up", Qt::Key_Up, Ctrl, mid, mid, {5, 0}},
         {"Ctrl+Down", Qt::Key_Down, Ctrl, mid, mid, {-5, 0}},
         {"Ctrl+Shift+Left", Qt::Key_Left, Ctrl | Shift, mid, mid, {0, 5}},
-        {"Ctrl+Shift+Right", Qt::Key_Right, Ctrl | Shift, mid, mid, {0, -5}},
         {"Ctrl+Alt+Up", Qt::Key_Up, Ctrl | Alt, mid, mid, {5, 0}},
         {"Ctrl+keypad Down", Qt::Key_Down, Ctrl | Keypad, mid, mid, {-5, 0}},
         {"Ctrl+Shift+N", Qt::Key_N, Ctrl | Shift, mid, mid, {}},
@@ -101,12 +94,14 @@ TEST_F(Input, KeyTable) {
     for (const Case& c : cases) {
         PutCursor(c.Before);
         const TVec3 camera = Camera();
-        const auto children = Main->Scene.GLDummyCube->Children().size();
+        const auto pieces = Main->Scene.PieceCount();
+        const scene::TSphere* marker = Main->Scene.Cursor();
         PressKey(*Main, c.Key, c.Modifiers);
         ExpectSame(Cursor(), c.After, c.Name);
         const bool orbits = c.Orbit != std::pair<float, float>{};
         ExpectSame(Camera(), orbits ? Orbited(camera, {c.Orbit}) : camera, std::string(c.Name) + ": camera");
-        EXPECT_EQ(Main->Scene.GLDummyCube->Children().size(), children) << c.Name << " placed or removed something";
+        EXPECT_EQ(Main->Scene.PieceCount(), pieces) << c.Name << " placed or removed a piece";
+        EXPECT_EQ(Main->Scene.Cursor(), marker) << c.Name << " replaced the marker";
     }
 }
 
@@ -143,7 +138,7 @@ TEST_F(Input, BeforeTheFirstGameOnlyTheViewTurns) {
     PressKey(*Main, Qt::Key_Up, Shift);
     PressKey(*Main, Qt::Key_Down, Shift);
     EXPECT_EQ(Main->Scene.Cursor(), nullptr);
-    EXPECT_EQ(Main->Scene.GLDummyCube->Children().size(), 2u);
+    EXPECT_EQ(Main->Scene.PieceCount(), 0u);
     const TVec3 start = Camera();
     PressKey(*Main, Qt::Key_Left, Ctrl);
     PressKey(*Main, Qt::Key_Up, Ctrl);
@@ -234,9 +229,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         {"GAME OVER!",
          [&] {
              TBoardLayers layers = DrawnBoard;
-             std::string floor3 = layers[3];
-             floor3[0] = '.';
-             layers[3] = floor3.c_str();
+             layers[3][0] = '.';
              PlaceBoard(Main->Game, layers);
              PutCursor({0, 3, 0});
              PressKey(*Main, Qt::Key_Return);
@@ -251,7 +244,8 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
 
         const TVec3 cursor = Cursor();
         const TVec3 camera = Camera();
-        const auto children = Main->Scene.GLDummyCube->Children().size();
+        const auto pieces = Main->Scene.PieceCount();
+        const scene::TSphere* marker = Main->Scene.Cursor();
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}) {
             for (Qt::KeyboardModifiers modifiers :
                  {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Shift}, Qt::KeyboardModifiers{Ctrl}})
@@ -259,7 +253,8 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         }
         ExpectSame(Cursor(), cursor, std::string(ending.Message) + ": marker");
         ExpectSame(Camera(), camera, std::string(ending.Message) + ": camera");
-        EXPECT_EQ(Main->Scene.GLDummyCube->Children().size(), children);
+        EXPECT_EQ(Main->Scene.PieceCount(), pieces);
+        EXPECT_EQ(Main->Scene.Cursor(), marker);
         EXPECT_EQ(closer.Boxes.size(), 1u);
 
         Press(Qt::LeftButton, 100, 100);
@@ -293,7 +288,7 @@ TEST_F(Input, CtrlNNeverReachesTheKeyHandlerButCtrlShiftNDoes) {
     PressKey(*Main, Qt::Key_N, Ctrl | Shift);
     ASSERT_EQ(spy.Seen.size(), 1u);
     EXPECT_EQ(spy.Seen[0].first, Qt::Key_N);
-    EXPECT_EQ(Main->Scene.GLDummyCube->Children().size(), 5u);  // the game goes on untouched
+    EXPECT_EQ(Main->Scene.PieceCount(), 2u);  // the game goes on untouched
     Main->removeEventFilter(&spy);
 }
 
@@ -302,7 +297,7 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
     QImage frameBehindBox;
     long framesBeforeLastTurn = 0;
     bool repaintedBehindBox = false;
-    closer.WhileOpen = [&](TMessageBox&) {
+    closer.WhileOpen = [&](app::TMessageBox&) {
         // The last Enter is still inside its handler, waiting for this box: any frame drawn since
         // it began was drawn while the box is open.
         repaintedBehindBox = QTest::qWaitFor([&] { return Main->GLSViewer->FramesDrawn() > framesBeforeLastTurn; }, 3000);
@@ -317,7 +312,8 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
     }
     EXPECT_TRUE(repaintedBehindBox);
     ASSERT_EQ(closer.Texts(), std::vector<QString>{"YOU LOOSE! :("});
-    EXPECT_EQ(BoardToText(Main->Game), "XX.. X... X... O...\n.... .... O... ....\n.... O... .... ....\nO... .... .... ....\n");
+    EXPECT_EQ(BoardLayers(Main->Game),
+              (TBoardLayers{"XX.. X... X... O...", ".... .... O... ....", ".... O... .... ....", "O... .... .... ...."}));
     ASSERT_FALSE(frameBehindBox.isNull());
 
     // Every computer piece is on the won line, so all of them show aqua and none blue.

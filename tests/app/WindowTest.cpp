@@ -18,7 +18,7 @@ struct Window : ::testing::Test {
         ASSERT_NE(Main, nullptr) << "the main window was never exposed";
     }
     QRect InClient(QWidget* w) const { return QRect(w->mapTo(Main.get(), QPoint(0, 0)), w->size()); }
-    std::unique_ptr<Tf_Main> Main;
+    std::unique_ptr<app::Tf_Main> Main;
 };
 
 }  // namespace
@@ -99,14 +99,14 @@ TEST(ApplicationTitle, ComesFromTheProgramFileName) {
         {"GAME.V2.EXE", "Game"},  {"C:/Games/MORVEX3D.EXE", "Morvex3d"},
         {"mOrVeX", "morvex"},     {".hidden", ""},
     };
-    for (const auto& [file, title] : cases) EXPECT_EQ(ApplicationTitleFromFileName(file), title) << file.toStdString();
+    for (const auto& [file, title] : cases) EXPECT_EQ(app::ApplicationTitleFromFileName(file), title) << file.toStdString();
 }
 
 TEST(HelpText, IsThreeLinesJoinedByTwoCarriageReturns) {
-    EXPECT_EQ(Tf_Main::HelpText.size(), 108);
-    EXPECT_EQ(Tf_Main::HelpText.count(u'\r'), 4);
-    EXPECT_FALSE(Tf_Main::HelpText.contains(u'\n'));
-    EXPECT_EQ(TMessageBox::DisplayText(Tf_Main::HelpText),
+    EXPECT_EQ(app::Tf_Main::HelpText.size(), 108);
+    EXPECT_EQ(app::Tf_Main::HelpText.count(u'\r'), 4);
+    EXPECT_FALSE(app::Tf_Main::HelpText.contains(u'\n'));
+    EXPECT_EQ(app::TMessageBox::DisplayText(app::Tf_Main::HelpText),
               "New Game -> CTRL+N\n\nMove -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\n\nRotate -> with mouse or CTRL+Arrows");
 }
 
@@ -114,7 +114,7 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     TBoxCloser closer;
     bool hasIcon = true;
     int lines = 0;
-    closer.WhileOpen = [&](TMessageBox& box) {
+    closer.WhileOpen = [&](app::TMessageBox& box) {
         hasIcon = false;
         for (QLabel* label : box.findChildren<QLabel*>())
             if (!label->pixmap().isNull()) hasIcon = true;
@@ -123,8 +123,8 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     };
     Main->tb_Help->click();
     ASSERT_EQ(closer.Boxes.size(), 1u);
-    EXPECT_EQ(closer.Boxes[0].Title, ApplicationTitle());
-    EXPECT_EQ(closer.Boxes[0].Text, TMessageBox::DisplayText(Tf_Main::HelpText));
+    EXPECT_EQ(closer.Boxes[0].Title, app::ApplicationTitle());
+    EXPECT_EQ(closer.Boxes[0].Text, app::TMessageBox::DisplayText(app::Tf_Main::HelpText));
     EXPECT_EQ(lines, 5);  // three lines with an empty one between each two
     EXPECT_FALSE(hasIcon);
     EXPECT_EQ(Main->Game.Cursor, nullptr);  // Help changes nothing of the game
@@ -151,12 +151,12 @@ TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
         QSize label;
         QPoint centre;
         int width = 0;
-        closer.WhileOpen = [&](TMessageBox& box) {
+        closer.WhileOpen = [&](app::TMessageBox& box) {
             label = box.TextLabel()->size();
             centre = box.frameGeometry().center();
             width = box.width();
         };
-        ShowModalMessage(Main.get(), c.Text);
+        app::ShowModalMessage(Main.get(), c.Text);
         ASSERT_EQ(closer.Boxes.size(), 1u) << c.Name;
         const int lines = label.height() / metrics.lineSpacing();
         if (c.Wraps) {
@@ -168,20 +168,20 @@ TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
             EXPECT_EQ(lines, 1) << c.Name;
         }
         EXPECT_LE((centre - Main->screen()->availableGeometry().center()).manhattanLength(), 2) << c.Name;
-        EXPECT_GE(width, TMessageBox::CaptionWidth(ApplicationTitle())) << c.Name << ": no room for the caption";
+        EXPECT_GE(width, app::TMessageBox::CaptionWidth(app::ApplicationTitle())) << c.Name << ": no room for the caption";
     }
 }
 
 TEST_F(Window, EveryWayOfClosingTheBoxReturns) {
-    const std::vector<std::pair<const char*, std::function<void(TMessageBox&)>>> ways = {
-        {"Enter", [](TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
-        {"Escape", [](TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
-        {"close button", [](TMessageBox& box) { box.close(); }},
+    const std::vector<std::pair<const char*, std::function<void(app::TMessageBox&)>>> ways = {
+        {"Enter", [](app::TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+        {"Escape", [](app::TMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"close button", [](app::TMessageBox& box) { box.close(); }},
     };
     for (const auto& [name, close] : ways) {
         TBoxCloser closer;
         bool closedByTheWay = false;
-        closer.WhileOpen = [&, close = close](TMessageBox& box) {
+        closer.WhileOpen = [&, close = close](app::TMessageBox& box) {
             close(box);
             closedByTheWay = !box.isVisible();
         };
@@ -191,16 +191,28 @@ TEST_F(Window, EveryWayOfClosingTheBoxReturns) {
     }
 }
 
+// The game hands the port a player; the scene shows the colour the port gives it.
+TEST_F(Window, ThePortShowsTheHumanInRedAndTheComputerInAqua) {
+    Main->act_NewGameExecute();
+    Main->Game.PlayTurn();
+    const game::TCellPos computer = Main->Game.LastComputerMove;
+    ASSERT_NE(computer.x, game::NoMove);
+    const auto diffuse = [&](game::TCellPos p) { return app::TBoardPort::SphereOf(Main->Game.Cell(p).Piece)->Material().Diffuse; };
+    EXPECT_EQ(diffuse({0, 0, 0}), scene::Colour24(game::ColourRed));
+    EXPECT_EQ(diffuse(computer), scene::Colour24(game::ColourAqua));
+    EXPECT_EQ(Main->Scene.PieceCount(), 2u);
+}
+
 TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     TBoxCloser closer;
     EXPECT_EQ(Main->Game.Cursor, nullptr);
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     ASSERT_NE(Main->Game.Cursor, nullptr);
-    EXPECT_EQ(Main->Scene.CursorPosition().X, 0);
+    EXPECT_EQ(CursorAt(*Main).X, 0);
 
     Main->Game.PlayTurn();
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Main->Scene.GLDummyCube->Children().size(), 3u);  // lattice, target, cursor: no pieces
+    EXPECT_EQ(Main->Scene.PieceCount(), 0u);
 
     for (int i = 0; i < 4; ++i) Main->Game.PlayTurn();
     ASSERT_TRUE(Main->Game.GameOver);
@@ -211,7 +223,7 @@ TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
 TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
     TBoxCloser closer;
     bool gameStarted = true;
-    closer.WhileOpen = [&](TMessageBox&) {
+    closer.WhileOpen = [&](app::TMessageBox&) {
         PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(Main.get(), Qt::Key_N, Qt::ControlModifier);
         gameStarted = Main->Game.Cursor != nullptr;
@@ -232,13 +244,13 @@ TEST_F(Window, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     Main->installEventFilter(&thrower);
     TBoxCloser closer;
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    const auto cursorBefore = Main->Scene.CursorPosition();
+    const auto cursorBefore = CursorAt(*Main);
     PressKey(*Main, Qt::Key_F12);
     ASSERT_EQ(closer.Boxes.size(), 1u);
     EXPECT_EQ(closer.Boxes[0].Text, "the F12 handler failed");
-    EXPECT_EQ(Main->Scene.CursorPosition().X, cursorBefore.X);
+    EXPECT_EQ(CursorAt(*Main).X, cursorBefore.X);
     PressKey(*Main, Qt::Key_Left);
-    EXPECT_EQ(Main->Scene.CursorPosition().X, 1);
+    EXPECT_EQ(CursorAt(*Main).X, 1);
     Main->removeEventFilter(&thrower);
 }
 

@@ -8,8 +8,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (CTest does that to find them) needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    SetDefaultSurfaceFormat();
+    app::SetDefaultSurfaceFormat();
     qputenv("QT_QPA_PLATFORM", "xcb");
-    TApplication app(argc, argv);
+    app::TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

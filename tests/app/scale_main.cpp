@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     qputenv("QT_SCALE_FACTOR", "2");
     qputenv("QT_QPA_PLATFORM", "xcb");
-    SetDefaultSurfaceFormat();
-    TApplication app(argc, argv);
+    app::SetDefaultSurfaceFormat();
+    app::TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

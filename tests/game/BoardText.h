@@ -10,19 +10,19 @@
 #include <stdexcept>
 #include <string>
 
-using TBoardLayers = std::array<const char*, 4>;
+using TBoardLayers = std::array<std::string, 4>;
 
 // A full board with no line of four for either player (32 pieces each).
-inline constexpr TBoardLayers DrawnBoard = {"XOOO XXXO XXOX OOXO", "XXXO OOXO XXOX XXOX", "OOXX OOOX XOXO OXOX",
-                                            "XOOO XOOX OXXO OXOX"};
+inline const TBoardLayers DrawnBoard = {"XOOO XXXO XXOX OOXO", "XXXO OOXO XXOX XXOX", "OOXX OOOX XOXO OXOX",
+                                        "XOOO XOOX OXXO OXOX"};
 
 // Places the pieces through PlacePiece, so the view gets its spheres as in a real game.
 inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
     for (std::uint8_t y = 0; y < 4; ++y) {
         std::string cells;
-        for (const char* c = layers[y]; *c; ++c)
-            if (*c != ' ') cells += *c;
-        if (cells.size() != 16) throw std::invalid_argument("a layer needs 16 cells: " + std::string(layers[y]));
+        for (const char c : layers[y])
+            if (c != ' ') cells += c;
+        if (cells.size() != 16) throw std::invalid_argument("a layer needs 16 cells: " + layers[y]);
         for (std::uint8_t z = 0; z < 4; ++z)
             for (std::uint8_t x = 0; x < 4; ++x) {
                 const char c = cells[z * 4 + x];
@@ -36,13 +36,14 @@ inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
     }
 }
 
-inline std::string BoardToText(const game::TGame& g) {
-    std::string text;
-    for (std::uint8_t y = 0; y < 4; ++y) {
+// The board in the layers' own form, rows parted by spaces, so a failing comparison prints it as
+// the test writes it.
+inline TBoardLayers BoardLayers(const game::TGame& g) {
+    TBoardLayers layers;
+    for (std::uint8_t y = 0; y < 4; ++y)
         for (std::uint8_t z = 0; z < 4; ++z) {
-            for (std::uint8_t x = 0; x < 4; ++x) text += ".XO"[g.Board[x][y][z].Owner];
-            text += z < 3 ? ' ' : '\n';
+            for (std::uint8_t x = 0; x < 4; ++x) layers[y] += ".XO"[g.Board[x][y][z].Owner];
+            if (z < 3) layers[y] += ' ';
         }
-    }
-    return text;
+    return layers;
 }

@@ -1,5 +1,5 @@
 #include "BoardText.h"
-#include "RecordingOutside.h"
+#include "GameFixture.h"
 
 #include "game/Lines.h"
 
@@ -11,14 +11,9 @@ using game::TCellPos;
 
 namespace {
 
-struct GameFixture : ::testing::Test {
-    TRecordingOutside Outside;
-    game::TGame Game{Outside};
+struct Evaluate : TGameFixture {
     void SetUp() override { Game.NewGame(); }
-    std::int32_t Score(TCellPos p) { return Game.Cell(p).Score; }
 };
-
-using Evaluate = GameFixture;
 
 }  // namespace
 
@@ -85,8 +80,7 @@ TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenShowsOneMessage) 
             Outside.ClearRecords();
             std::vector<std::uint32_t> coloursAtMessage;
             Outside.OnMessage = [&] {
-                for (const TCellPos& p : line)
-                    coloursAtMessage.push_back(static_cast<TRecordedPiece*>(Game.Cell(p).Piece)->Colour);
+                for (const TCellPos& p : line) coloursAtMessage.push_back(Colour(p));
             };
             Game.EvaluateBoard();
             Outside.OnMessage = nullptr;
@@ -110,7 +104,7 @@ TEST_F(Evaluate, DoubleCompletionRecoloursOnlyTheFirstLineAndStopsAtTheNextFamil
     Game.EvaluateBoard();
     EXPECT_EQ(Outside.Log, (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)",
                                                      "recolour (0,0,3)", "message YOU WIN! :)"}));
-    EXPECT_EQ(static_cast<TRecordedPiece*>(Game.Cell({1, 0, 0}).Piece)->Colour, 0x0000FFu);
+    EXPECT_EQ(Colour({1, 0, 0}), game::ColourRed);
 }
 
 TEST_F(Evaluate, TwoWonLinesOfOneFamilyAreBothAnnounced) {

@@ -1,5 +1,5 @@
 #include "BoardText.h"
-#include "RecordingOutside.h"
+#include "GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,28 +7,17 @@ using game::TCellPos;
 
 namespace {
 
-struct GameFixture : ::testing::Test {
-    TRecordingOutside Outside;
-    game::TGame Game{Outside};
-
-    TCellPos CursorCell() const {
-        return {std::uint8_t(Outside.CursorAt.X), std::uint8_t(Outside.CursorAt.Y), std::uint8_t(Outside.CursorAt.Z)};
-    }
-    void MoveCursor(TCellPos p) { Outside.CursorAt = {float(p.x), float(p.y), float(p.z)}; }
-    std::uint32_t Colour(TCellPos p) { return static_cast<TRecordedPiece*>(Game.Cell(p).Piece)->Colour; }
-    std::vector<TCellPos> ComputerPieces() const {
-        std::vector<TCellPos> pieces;
-        for (const auto* p : Outside.AlivePieces())
-            if (p->Player == game::Computer) pieces.push_back(p->Pos);
-        return pieces;
-    }
-};
-
-using Turn = GameFixture;
-using NewGame = GameFixture;
-using ComputerMove = GameFixture;
+using Turn = TGameFixture;
+using NewGame = TGameFixture;
+using ComputerMove = TGameFixture;
 
 }  // namespace
+
+TEST(PieceColour, RedForTheHumanAndAquaForEveryOtherCode) {
+    EXPECT_EQ(game::PieceColour(game::Human), game::ColourRed);
+    for (const std::uint8_t player : {game::Computer, std::uint8_t{0}, std::uint8_t{7}})
+        EXPECT_EQ(game::PieceColour(player), game::ColourAqua) << int(player);
+}
 
 TEST(Random, FirstDrawsOfARun) {
     TRecordingOutside outside;
@@ -62,7 +51,7 @@ TEST_F(Turn, FirstEnterLeavesNineBestCandidatesAndPlaysTheFirst) {
                   {0, 0, 3}, {0, 3, 0}, {0, 3, 3}, {1, 1, 1}, {2, 2, 2}, {3, 0, 0}, {3, 0, 3}, {3, 3, 0}, {3, 3, 3}}));
     EXPECT_EQ(ComputerPieces(), (std::vector<TCellPos>{{0, 0, 3}}));
     EXPECT_EQ(Colour({0, 0, 3}), game::ColourAqua);
-    EXPECT_EQ(Colour({0, 0, 0}), 0x0000FFu);
+    EXPECT_EQ(Colour({0, 0, 0}), game::ColourRed);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
 }
 
@@ -87,7 +76,8 @@ TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
         EXPECT_EQ(Colour(p), game::ColourAqua);
     // The marker still jumps after the game has ended, to the first free point in (y, x, z) order.
     EXPECT_EQ(CursorCell(), (TCellPos{1, 0, 1}));
-    EXPECT_EQ(BoardToText(Game), "XX.. X... X... O...\n.... .... O... ....\n.... O... .... ....\nO... .... .... ....\n");
+    EXPECT_EQ(BoardLayers(Game),
+              (TBoardLayers{"XX.. X... X... O...", ".... .... O... ....", ".... O... .... ....", "O... .... .... ...."}));
 }
 
 TEST_F(Turn, TheCursorFillsAFloorBeforeItClimbs) {
@@ -139,10 +129,8 @@ TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
     Game.NewGame();
     // Leave (0,0,0), a human cell, and (1,0,0), a computer cell, free; the human takes the first.
     TBoardLayers layers = DrawnBoard;
-    std::string floor0 = layers[0];
-    floor0[0] = '.';
-    floor0[1] = '.';
-    layers[0] = floor0.c_str();
+    layers[0][0] = '.';
+    layers[0][1] = '.';
     PlaceBoard(Game, layers);
     Game.EvaluateBoard();
     Game.MoveCursorToFirstFree();
@@ -163,9 +151,7 @@ TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
 TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
     Game.NewGame();
     TBoardLayers layers = DrawnBoard;
-    std::string floor3 = layers[3];
-    floor3[0] = '.';  // (0,3,0) is the human's in the drawn board
-    layers[3] = floor3.c_str();
+    layers[3][0] = '.';  // (0,3,0) is the human's in the drawn board
     PlaceBoard(Game, layers);
     Game.MoveCursorToFirstFree();
     ASSERT_EQ(CursorCell(), (TCellPos{0, 3, 0}));
@@ -236,6 +222,26 @@ TEST_F(ComputerMove, TakesOnlyTheBestCellsInXYZOrder) {
     EXPECT_EQ(Game.BestCells, (std::vector<TCellPos>{{0, 3, 0}, {1, 0, 0}}));
     EXPECT_EQ(Game.Cell({0, 3, 0}).Owner, game::Computer);
     EXPECT_EQ(Game.LastComputerMove, (TCellPos{0, 3, 0}));
+}
+
+// Occupied points carry line scores too; the computer must still find its best free point.
+TEST_F(ComputerMove, AnswersEveryTurnUntilALineIsWonOrTheBoardIsFull) {
+    for (int round = 1; round <= 3; ++round) {
+        Game.NewGame();
+        Outside.ClearRecords();
+        while (!Game.GameOver) {
+            const int free = FreePoints();
+            Game.PlayTurn();
+            if (!Game.GameOver) {
+                ASSERT_EQ(FreePoints(), free - 2) << "game " << round << ": the computer did not answer";
+            } else if (Outside.Messages.back() == game::MsgGameOver) {
+                EXPECT_EQ(FreePoints(), 0) << "game " << round << " ended with points free\n"
+                                           << ::testing::PrintToString(BoardLayers(Game));
+            }
+            // The cursor always lands on a free point, so every turn places two pieces or ends.
+            ASSERT_LT(FreePoints(), free);
+        }
+    }
 }
 
 TEST_F(ComputerMove, ASecondGameMeetsTheDrawsAfterTheFirst) {

@@ -65,6 +65,41 @@ TEST(Lines, StandInTheirFixedOrderWithCellsInOrder) {
     for (const Row& row : rows) EXPECT_EQ(Cells(Lines[row.Number - 1]), row.Cells) << "line " << row.Number;
 }
 
-TEST(Lines, FamiliesSplitTheTableIntoTenRuns) {
-    EXPECT_EQ(game::FamilyStart, (std::array<std::size_t, 11>{0, 16, 32, 48, 49, 50, 51, 52, 60, 68, 76}));
+TEST(Lines, AFamilyIsEveryLineOfOneDirectionOrOfOnePlaneOrientation) {
+    // A line's direction, with the sign chosen so that the first step that moves is forwards, and
+    // the axes along which it stays put.
+    using TDirection = std::array<int, 3>;
+    const auto direction = [](const game::TLine& line) {
+        TDirection d{line.Cells[1].x - line.Cells[0].x, line.Cells[1].y - line.Cells[0].y, line.Cells[1].z - line.Cells[0].z};
+        const int sign = d[0] != 0 ? d[0] : d[1] != 0 ? d[1] : d[2];
+        for (int& c : d) c *= sign;
+        return d;
+    };
+    const auto fixedAxes = [&](const game::TLine& line) {
+        std::set<int> axes;
+        for (int axis = 0; axis < 3; ++axis)
+            if (direction(line)[axis] == 0) axes.insert(axis);
+        return axes;
+    };
+
+    ASSERT_EQ(game::FamilyStart.front(), 0u);
+    ASSERT_EQ(game::FamilyStart.back(), game::LineCount);
+    std::vector<std::set<TDirection>> familyDirections;
+    for (std::size_t f = 0; f < game::FamilyCount; ++f) {
+        const std::size_t first = game::FamilyStart[f], end = game::FamilyStart[f + 1];
+        ASSERT_LT(first, end) << "family " << f + 1 << " is empty";
+        std::set<TDirection> directions;
+        for (std::size_t l = first; l < end; ++l) {
+            directions.insert(direction(Lines[l]));
+            EXPECT_EQ(fixedAxes(Lines[l]), fixedAxes(Lines[first])) << "line " << l + 1 << " in family " << f + 1;
+        }
+        // One direction (rows, space diagonals), or the two diagonals of planes of one orientation.
+        EXPECT_TRUE(directions.size() == 1 || (directions.size() == 2 && !fixedAxes(Lines[first]).empty())) << "family " << f + 1;
+        // No line of the family's directions stands outside it.
+        for (std::size_t l = 0; l < game::LineCount; ++l)
+            EXPECT_EQ(directions.contains(direction(Lines[l])), l >= first && l < end) << "line " << l + 1 << ", family " << f + 1;
+        familyDirections.push_back(directions);
+    }
+    for (std::size_t f = 1; f < game::FamilyCount; ++f)
+        EXPECT_NE(familyDirections[f], familyDirections[f - 1]) << "families " << f << " and " << f + 1;
 }

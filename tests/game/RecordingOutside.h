@@ -22,35 +22,36 @@ struct TRecordedPiece {
 class TRecordingOutside : public game::IGameOutside {
 public:
     game::TPieceRef CreatePiece(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t player) override {
-        Pieces.push_back({{x, y, z}, player, player == game::Human ? 0x0000FFu : game::ColourAqua, true});
+        Pieces.push_back({{x, y, z}, player, game::PieceColour(player), true});
         Log.push_back("create " + Name(Pieces.back().Pos));
-        return &Pieces.back();
+        return game::TPieceRef(&Pieces.back());
     }
     void RecolourPiece(game::TPieceRef piece, std::uint32_t colour24) override {
-        auto* p = static_cast<TRecordedPiece*>(piece);
-        p->Colour = colour24;
-        Log.push_back("recolour " + Name(p->Pos));
+        TRecordedPiece& p = Piece(piece);
+        p.Colour = colour24;
+        Log.push_back("recolour " + Name(p.Pos));
     }
     void DestroyPiece(game::TPieceRef piece) override {
-        auto* p = static_cast<TRecordedPiece*>(piece);
-        p->Alive = false;
-        Log.push_back("destroy " + Name(p->Pos));
+        TRecordedPiece& p = Piece(piece);
+        p.Alive = false;
+        Log.push_back("destroy " + Name(p.Pos));
     }
     game::TCursorRef CreateCursor() override {
         ++CursorsCreated;
         CursorAt = {};
         Log.push_back("cursor");
-        return &CursorAt;
+        return game::TCursorRef(&CursorAt);
     }
-    game::TCursorPos CursorPosition(game::TCursorRef cursor) const override { return *static_cast<game::TCursorPos*>(cursor); }
-    void SetCursorCoord(game::TCursorRef cursor, int axis, float value) override {
-        auto* c = static_cast<game::TCursorPos*>(cursor);
-        (axis == 0 ? c->X : axis == 1 ? c->Y : c->Z) = value;
-        Log.push_back(std::string("cursor ") + "XYZ"[axis] + " " + std::to_string(value));
+    game::TCursorPos CursorPosition(game::TCursorRef cursor) const override {
+        return *static_cast<const game::TCursorPos*>(cursor.Get());
     }
-    void SetCameraCoord(int axis, float value) override {
-        Camera[axis] = value;
-        Log.push_back("camera " + std::to_string(axis));
+    void SetCursorCoord(game::TCursorRef cursor, game::TAxis axis, float value) override {
+        game::SetCoord(*static_cast<game::TCursorPos*>(cursor.Get()), axis, value);
+        Log.push_back(std::string("cursor ") + "XYZ"[Index(axis)] + " " + std::to_string(value));
+    }
+    void SetCameraCoord(game::TAxis axis, float value) override {
+        Camera[Index(axis)] = value;
+        Log.push_back("camera " + std::to_string(Index(axis)));
     }
     void ShowMessage(std::string_view text) override {
         Messages.emplace_back(text);
@@ -69,6 +70,10 @@ public:
         Messages.clear();
     }
 
+    // The record behind a handle this stand-in gave out.
+    static TRecordedPiece& Piece(game::TPieceRef piece) { return *static_cast<TRecordedPiece*>(piece.Get()); }
+
+    static std::size_t Index(game::TAxis axis) { return static_cast<std::size_t>(axis); }
     static std::string Name(game::TCellPos p) {
         return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
     }
@@ -76,7 +81,7 @@ public:
     std::deque<TRecordedPiece> Pieces;  // a deque keeps the handed-out addresses stable
     game::TCursorPos CursorAt;
     int CursorsCreated = 0;
-    std::array<float, 3> Camera{-10, 10, -25};
+    std::array<float, 3> Camera = game::CameraStart;
     std::vector<std::string> Messages;
     std::vector<std::string> Log;
     std::function<void()> OnMessage;

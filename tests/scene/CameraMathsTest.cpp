@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameCamera.h"
 #include "scene/BoardScene.h"
 #include "scene/CameraMaths.h"
 
@@ -23,7 +24,7 @@ void ExpectNear(TVec3 actual, TVec3 expected, float tolerance) {
 }
 
 TEST(CameraProjection, FrustumOfTheViewer) {
-    TBoardScene board;
+    TBoardScene board{GameCameraStart};
     const TFrustum f = CameraFrustum(*board.GLCamera, 531, 444);
     EXPECT_NEAR(f.Near, 2.2776814, 1e-6);
     EXPECT_NEAR(f.Far, 102.2776814, 1e-6);
@@ -59,7 +60,7 @@ TEST(CameraProjection, SamePixelsPerUnitWhateverTheViewerSize) {
 }
 
 TEST(CameraProjection, ViewLooksFromTheCameraAtTheLatticeCentre) {
-    TBoardScene board;
+    TBoardScene board{GameCameraStart};
     const TVec3 eyeTarget = TransformPoint(ViewMatrix(*board.GLCamera), Target);
     ExpectNear(eyeTarget, {0, 0, -StartDistance}, 1e-4f);
     const TVec3 centre = ProjectToViewport(*board.GLCamera, 531, 444, Target);
@@ -90,19 +91,19 @@ TEST(OrbitCamera, Cases) {
     const float pi = std::numbers::pi_v<float>;
     const float startTheta = std::acos(7 / StartDistance);
     const std::vector<TOrbitCase> cases = {
-        {"no angle leaves the camera where it is", TBoardScene::CameraStart, {{0, 0}}, TBoardScene::CameraStart, 1e-4f},
-        {"pitching up stops 0.025 rad from the top", TBoardScene::CameraStart, {{-90, 0}}, OnOrbit(Margin), 1e-4f},
+        {"no angle leaves the camera where it is", GameCameraStart, {{0, 0}}, GameCameraStart, 1e-4f},
+        {"pitching up stops 0.025 rad from the top", GameCameraStart, {{-90, 0}}, OnOrbit(Margin), 1e-4f},
         {"a further pitch up at the limit changes nothing",
-         TBoardScene::CameraStart,
+         GameCameraStart,
          {{-90, 0}, {-5, 0}},
          OnOrbit(Margin),
          1e-4f},
-        {"pitching down stops 0.025 rad from the bottom", TBoardScene::CameraStart, {{200, 0}}, OnOrbit(pi - Margin), 1e-4f},
-        {"pitch and turn in one call", TBoardScene::CameraStart, {{10, 90}}, OnOrbit(startTheta + 10 * pi / 180, pi / 2), 1e-4f},
-        {"a pitch stopped at the limit keeps the turn of its call", TBoardScene::CameraStart, {{-90, 90}},
+        {"pitching down stops 0.025 rad from the bottom", GameCameraStart, {{200, 0}}, OnOrbit(pi - Margin), 1e-4f},
+        {"pitch and turn in one call", GameCameraStart, {{10, 90}}, OnOrbit(startTheta + 10 * pi / 180, pi / 2), 1e-4f},
+        {"a pitch stopped at the limit keeps the turn of its call", GameCameraStart, {{-90, 90}},
          OnOrbit(Margin, pi / 2), 1e-4f},
-        {"72 turns of 5 degrees come back", TBoardScene::CameraStart, std::vector<std::pair<float, float>>(72, {0, 5}),
-         TBoardScene::CameraStart, 1e-3f},
+        {"72 turns of 5 degrees come back", GameCameraStart, std::vector<std::pair<float, float>>(72, {0, 5}),
+         GameCameraStart, 1e-3f},
         {"straight above the target the right falls back to x",
          Target + TVec3{0, StartDistance, 0},
          {{0, 0}},
@@ -111,7 +112,7 @@ TEST(OrbitCamera, Cases) {
     };
     for (const TOrbitCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TBoardScene board;
+        TBoardScene board{GameCameraStart};
         board.GLCamera->SetPosition(c.Start);
         for (const auto& [pitch, turn] : c.Steps) board.OrbitCamera(pitch, turn);
         const TVec3 position = board.GLCamera->Position();
@@ -125,7 +126,7 @@ TEST(OrbitCamera, Cases) {
 TEST(OrbitCamera, TheLatticeFollowsTheDrag) {
     const TVec3 nearCorner{0, 0, 0};  // of the lattice, seen from the start
     auto screen = [&](const TBoardScene& board) { return ProjectToViewport(*board.GLCamera, 531, 444, nearCorner); };
-    TBoardScene board;
+    TBoardScene board{GameCameraStart};
     const TVec3 before = screen(board);
     const TVec3 cameraBefore = board.GLCamera->Position();
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameCamera.h"
 #include "OffscreenGl.h"
 #include "scene/BoardScene.h"
 #include "scene/CameraMaths.h"
@@ -86,13 +87,13 @@ void FillBoard(TBoardScene& board) {
     for (std::uint8_t x = 0; x < 4; ++x)
         for (std::uint8_t y = 0; y < 4; ++y)
             for (std::uint8_t z = 0; z < 4; ++z) {
-                TSphere* piece = board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? 1 : 2);
-                if ((x + 2 * y + z) % 3 == 0) board.RecolourPiece(piece, clrBlue);
+                TSphere* piece = board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? game::ColourRed : game::ColourAqua);
+                if ((x + 2 * y + z) % 3 == 0) board.RecolourPiece(piece, game::ColourBlue);
             }
-    board.CreateCursor();
-    board.SetCursorCoord(0, 1);
-    board.SetCursorCoord(1, 2);
-    board.SetCursorCoord(2, 1);
+    TSphere* cursor = board.CreateCursor();
+    cursor->SetPositionCoord(0, 1);
+    cursor->SetPositionCoord(1, 2);
+    cursor->SetPositionCoord(2, 1);
 }
 
 class RenderTest : public ::testing::Test {
@@ -109,7 +110,7 @@ protected:
     TImage Render() { return Render(Renderer); }
 
     static inline std::unique_ptr<TOffscreenGl> Gl;
-    TBoardScene Board;
+    TBoardScene Board{GameCameraStart};
     TRenderer Renderer;
 };
 
@@ -138,7 +139,7 @@ TEST_F(RenderTest, EmptyBoardIsGreyLatticeOnBlack) {
 
 // From the start and from an orbited camera: the light goes with the camera.
 TEST_F(RenderTest, RedPieceWhereTheProjectionPutsItWithAWhiteHighlight) {
-    Board.CreatePieceSphere(0, 0, 0, 1);
+    Board.CreatePieceSphere(0, 0, 0, game::ColourRed);
     for (const auto& [pitch, turn] : std::vector<std::pair<float, float>>{{0, 0}, {-25, 70}}) {
         SCOPED_TRACE("after an orbit of " + std::to_string(pitch) + ", " + std::to_string(turn));
         Board.OrbitCamera(pitch, turn);
@@ -168,10 +169,10 @@ TEST_F(RenderTest, RedPieceWhereTheProjectionPutsItWithAWhiteHighlight) {
 }
 
 TEST_F(RenderTest, CursorOverAPieceLightensItByHalf) {
-    Board.CreatePieceSphere(1, 1, 1, 1);
+    Board.CreatePieceSphere(1, 1, 1, game::ColourRed);
     const TImage piece = Render();
     Board.CreateCursor();
-    for (int axis = 0; axis < 3; ++axis) Board.SetCursorCoord(axis, 1);
+    for (int axis = 0; axis < 3; ++axis) Board.Cursor()->SetPositionCoord(axis, 1);
     const TImage covered = Render();
 
     // Near the middle the white shell is lit to full white: one layer of it at alpha 0.5
@@ -195,7 +196,7 @@ TEST_F(RenderTest, CursorOverAPieceLightensItByHalf) {
 TEST_F(RenderTest, LatticeLineInFrontOfAPieceHidesIt) {
     const TImage empty = Render();
     // Seen from the start, the vertical line through (1, y, 0) passes in front of (2, 1, 2).
-    Board.CreatePieceSphere(2, 1, 2, 1);
+    Board.CreatePieceSphere(2, 1, 2, game::ColourRed);
     const TImage image = Render();
     // The lattice is drawn first and writes depth, so where the nearer line lies the piece
     // is not drawn at all and the pixel is exactly what the lattice alone gives; everywhere
@@ -218,15 +219,15 @@ TEST_F(RenderTest, LatticeLineInFrontOfAPieceHidesIt) {
 
 TEST_F(RenderTest, CompletedLineShowsItsColour) {
     std::vector<TSphere*> line;
-    for (std::uint8_t x = 0; x < 4; ++x) line.push_back(Board.CreatePieceSphere(x, 0, 0, x % 2 == 0 ? 1 : 2));
-    Board.RecolourPiece(line[1], clrBlue);
-    Board.CreatePieceSphere(0, 3, 3, 1);  // not in the line: stays red
+    for (std::uint8_t x = 0; x < 4; ++x) line.push_back(Board.CreatePieceSphere(x, 0, 0, x % 2 == 0 ? game::ColourRed : game::ColourAqua));
+    Board.RecolourPiece(line[1], game::ColourBlue);
+    Board.CreatePieceSphere(0, 3, 3, game::ColourRed);  // not in the line: stays red
     struct TCase {
         const char* Name;
         std::uint32_t Colour;
         TRgb Expected;
     };
-    for (const TCase& c : {TCase{"purple", clrPurple, {0.5f, 0, 0.5f}}, TCase{"aqua", clrAqua, {0, 1, 1}}}) {
+    for (const TCase& c : {TCase{"purple", game::ColourPurple, {0.5f, 0, 0.5f}}, TCase{"aqua", game::ColourAqua, {0, 1, 1}}}) {
         SCOPED_TRACE(c.Name);
         for (TSphere* piece : line) Board.RecolourPiece(piece, c.Colour);
         const TImage image = Render();
@@ -405,9 +406,9 @@ protected:
 
 TEST_F(RenderTest, PiecesInCreationOrderThenTranslucentFarthestFirst) {
     TSphere* cursor = Board.CreateCursor();
-    TSphere* a = Board.CreatePieceSphere(3, 3, 3, 1);
-    TSphere* b = Board.CreatePieceSphere(0, 0, 0, 2);
-    TSphere* c = Board.CreatePieceSphere(2, 0, 1, 1);
+    TSphere* a = Board.CreatePieceSphere(3, 3, 3, game::ColourRed);
+    TSphere* b = Board.CreatePieceSphere(0, 0, 0, game::ColourAqua);
+    TSphere* c = Board.CreatePieceSphere(2, 0, 1, game::ColourRed);
     // A second translucent sphere, farther from the camera than the cursor at (0, 0, 0).
     TSphere* far = Board.GLDummyCube->AddChild(std::make_unique<TSphere>());
     far->SetPosition({3, 3, 3});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameCamera.h"
 #include "scene/BoardScene.h"
 #include "scene/SphereMesh.h"
 
@@ -27,10 +28,10 @@ TEST(Colour, TableOfNamedColours) {
         TColour Expected;
     };
     const TCase cases[] = {
-        {"red", clrRed, {1, 0, 0, 1}},
-        {"aqua", clrAqua, {0, 1, 1, 1}},
-        {"blue", clrBlue, {0, 0, 1, 1}},
-        {"purple", clrPurple, {0.50196081f, 0, 0.50196081f, 1}},
+        {"red", game::ColourRed, {1, 0, 0, 1}},
+        {"aqua", game::ColourAqua, {0, 1, 1, 1}},
+        {"blue", game::ColourBlue, {0, 0, 1, 1}},
+        {"purple", game::ColourPurple, {0.50196081f, 0, 0.50196081f, 1}},
         {"white", clrWhite, {1, 1, 1, 1}},
         {"black", clrBlack, {0, 0, 0, 1}},
         {"bytes in order r, g, b; top byte ignored", 0xAB563412u, {0x12 / 255.0f, 0x34 / 255.0f, 0x56 / 255.0f, 1}},
@@ -41,7 +42,7 @@ TEST(Colour, TableOfNamedColours) {
         AssignColour24(colour, c.Value);
         ExpectColour(colour, c.Expected);
     }
-    EXPECT_NEAR(Colour24(clrPurple).Red, 0.50196081, 1e-8);
+    EXPECT_NEAR(Colour24(game::ColourPurple).Red, 0.50196081, 1e-8);
 }
 
 TEST(Colour, MaterialDefaults) {
@@ -95,16 +96,16 @@ TEST(SphereMesh, CountsNormalsAndOutwardWinding) {
 }
 
 TEST(SphereMesh, OneMeshPerShapeSurvivesRecolouring) {
-    TBoardScene board;
-    TSphere* first = board.CreatePieceSphere(0, 0, 0, 1);
-    TSphere* second = board.CreatePieceSphere(1, 0, 0, 2);
+    TBoardScene board{GameCameraStart};
+    TSphere* first = board.CreatePieceSphere(0, 0, 0, game::ColourRed);
+    TSphere* second = board.CreatePieceSphere(1, 0, 0, game::ColourAqua);
     TSphere* cursor = board.CreateCursor();
     const auto shared = first->Mesh();
     EXPECT_EQ(second->Mesh(), shared);
     EXPECT_NE(cursor->Mesh(), shared);
     EXPECT_FLOAT_EQ(cursor->Mesh()->Radius, 0.27f);
 
-    board.RecolourPiece(first, clrPurple);
+    board.RecolourPiece(first, game::ColourPurple);
     EXPECT_EQ(first->Mesh(), shared);
 
     first->SetRadius(0.4f);
@@ -126,20 +127,20 @@ TEST(SphereMesh, DefaultsAndClampedDivisions) {
 }
 
 TEST(SceneTree, WorldPositionsThroughTheScaledBoardNode) {
-    TBoardScene board;
+    TBoardScene board{GameCameraStart};
     struct TCase {
         TVec3 Lattice, World;
     };
     for (const TCase& c : {TCase{{0, 0, 0}, {0, 0, 0}}, TCase{{3, 3, 3}, {6, 6, 6}}, TCase{{1, 2, 3}, {2, 4, 6}}}) {
         TSphere* piece = board.CreatePieceSphere(static_cast<std::uint8_t>(c.Lattice.X), static_cast<std::uint8_t>(c.Lattice.Y),
-                                                 static_cast<std::uint8_t>(c.Lattice.Z), 1);
+                                                 static_cast<std::uint8_t>(c.Lattice.Z), game::ColourRed);
         EXPECT_EQ(piece->Position(), c.Lattice);
         EXPECT_EQ(piece->WorldPosition(), c.World);
     }
     EXPECT_EQ(board.GLDummyNav->WorldPosition(), (TVec3{3, 3, 3}));
-    EXPECT_EQ(board.GLLight->WorldPosition(), TBoardScene::CameraStart);
+    EXPECT_EQ(board.GLLight->WorldPosition(), GameCameraStart);
     // A point in a sphere's own frame is scaled by the board node too.
-    TSphere* piece = board.CreatePieceSphere(1, 1, 1, 1);
+    TSphere* piece = board.CreatePieceSphere(1, 1, 1, game::ColourRed);
     EXPECT_EQ(TransformPoint(piece->WorldMatrix(), {0.25f, 0, 0}), (TVec3{2.5f, 2, 2}));
 }
 
@@ -171,7 +172,7 @@ TEST(SceneTree, ReparentingDetachingAndDestroying) {
 }
 
 TEST(BoardScene, FixedLayout) {
-    TBoardScene board;
+    TBoardScene board{GameCameraStart};
     const TSceneObject& objects = board.GLScene.Objects();
     ASSERT_EQ(objects.ChildCount(), 1u);
     EXPECT_EQ(&objects.Child(0), board.GLDummyCube);
@@ -205,7 +206,7 @@ TEST(BoardScene, FixedLayout) {
 }
 
 TEST(BoardScene, LatticeStripsInDrawingOrder) {
-    TBoardScene board;
+    TBoardScene board{GameCameraStart};
     const auto& strips = board.GLXYZGrid1->Strips();
     ASSERT_EQ(strips.size(), 48u);
     struct TCase {
@@ -237,13 +238,13 @@ TEST(BoardScene, LatticeStripsInDrawingOrder) {
 
 TEST(BoardScene, PieceSpheres) {
     struct TCase {
-        std::uint8_t Player;
+        std::uint32_t Colour24;
         TColour Diffuse;
     };
-    for (const TCase& c : {TCase{1, {1, 0, 0, 1}}, TCase{2, {0, 1, 1, 1}}, TCase{7, {0, 1, 1, 1}}}) {
-        SCOPED_TRACE(int(c.Player));
-        TBoardScene board;
-        TSphere* piece = board.CreatePieceSphere(3, 1, 2, c.Player);
+    for (const TCase& c : {TCase{game::ColourRed, {1, 0, 0, 1}}, TCase{game::ColourAqua, {0, 1, 1, 1}}}) {
+        SCOPED_TRACE(c.Colour24);
+        TBoardScene board{GameCameraStart};
+        TSphere* piece = board.CreatePieceSphere(3, 1, 2, c.Colour24);
         EXPECT_EQ(&board.GLDummyCube->Child(board.GLDummyCube->ChildCount() - 1), piece);
         EXPECT_EQ(piece->Position(), (TVec3{3, 1, 2}));
         EXPECT_FLOAT_EQ(piece->Radius(), 0.25f);
@@ -257,7 +258,7 @@ TEST(BoardScene, PieceSpheres) {
         EXPECT_EQ(m.Shininess, 30);
         EXPECT_FALSE(piece->IsTranslucent());
 
-        board.RecolourPiece(piece, clrBlue);
+        board.RecolourPiece(piece, game::ColourBlue);
         ExpectColour(piece->Material().Diffuse, {0, 0, 1, 1});
         board.DestroyPiece(piece);
         EXPECT_EQ(board.GLDummyCube->ChildCount(), 2u);
@@ -265,11 +266,11 @@ TEST(BoardScene, PieceSpheres) {
 }
 
 TEST(BoardScene, CreateCursorReplacesTheMarker) {
-    TBoardScene board;
-    board.CreatePieceSphere(1, 1, 1, 1);
+    TBoardScene board{GameCameraStart};
+    board.CreatePieceSphere(1, 1, 1, game::ColourRed);
     TSphere* first = board.CreateCursor();
     first->SetPositionCoord(0, 2);
-    board.CreatePieceSphere(2, 2, 2, 2);
+    board.CreatePieceSphere(2, 2, 2, game::ColourAqua);
     TSphere* cursor = board.CreateCursor();
     EXPECT_EQ(board.Cursor(), cursor);
 
@@ -288,10 +289,11 @@ TEST(BoardScene, CreateCursorReplacesTheMarker) {
     EXPECT_EQ(cursor->Material().Shininess, 30);
     EXPECT_TRUE(cursor->IsTranslucent());
 
-    board.SetCursorCoord(0, 3);
-    board.SetCursorCoord(1, 1);
-    board.SetCursorCoord(2, 2);
-    EXPECT_EQ(board.CursorPosition(), (TVec3{3, 1, 2}));
+    cursor->SetPositionCoord(0, 3);
+    cursor->SetPositionCoord(1, 1);
+    cursor->SetPositionCoord(2, 2);
+    EXPECT_EQ(cursor->Position(), (TVec3{3, 1, 2}));
+    EXPECT_EQ(board.PieceCount(), 2u);
 }
 
 TEST(BoardScene, EveryKindOfChangeReports) {
@@ -300,12 +302,12 @@ TEST(BoardScene, EveryKindOfChangeReports) {
         std::function<void(TBoardScene&, TSphere&)> Change;
     };
     const TCase cases[] = {
-        {"piece added", [](TBoardScene& b, TSphere&) { b.CreatePieceSphere(1, 2, 3, 1); }},
-        {"piece recoloured", [](TBoardScene& b, TSphere& p) { b.RecolourPiece(&p, clrBlue); }},
-        {"piece recoloured to the same colour", [](TBoardScene& b, TSphere& p) { b.RecolourPiece(&p, clrRed); }},
+        {"piece added", [](TBoardScene& b, TSphere&) { b.CreatePieceSphere(1, 2, 3, game::ColourRed); }},
+        {"piece recoloured", [](TBoardScene& b, TSphere& p) { b.RecolourPiece(&p, game::ColourBlue); }},
+        {"piece recoloured to the same colour", [](TBoardScene& b, TSphere& p) { b.RecolourPiece(&p, game::ColourRed); }},
         {"piece destroyed", [](TBoardScene& b, TSphere& p) { b.DestroyPiece(&p); }},
         {"cursor created", [](TBoardScene& b, TSphere&) { b.CreateCursor(); }},
-        {"cursor moved", [](TBoardScene& b, TSphere&) { b.SetCursorCoord(1, 2); }},
+        {"cursor moved", [](TBoardScene& b, TSphere&) { b.Cursor()->SetPositionCoord(1, 2); }},
         {"camera coordinate set", [](TBoardScene& b, TSphere&) { b.SetCameraCoord(0, -10); }},
         {"camera orbited", [](TBoardScene& b, TSphere&) { b.OrbitCamera(5, 0); }},
         {"shape changed", [](TBoardScene&, TSphere& p) { p.SetRadius(0.3f); }},
@@ -315,8 +317,8 @@ TEST(BoardScene, EveryKindOfChangeReports) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TBoardScene board;
-        TSphere* piece = board.CreatePieceSphere(0, 0, 0, 1);
+        TBoardScene board{GameCameraStart};
+        TSphere* piece = board.CreatePieceSphere(0, 0, 0, game::ColourRed);
         board.CreateCursor();
         int changes = 0;
         board.GLScene.SetOnChange([&changes] { ++changes; });
@@ -326,12 +328,12 @@ TEST(BoardScene, EveryKindOfChangeReports) {
 }
 
 TEST(BoardScene, NodesOutsideTheSceneReportNothing) {
-    TBoardScene board;
+    TBoardScene board{GameCameraStart};
     int changes = 0;
     board.GLScene.SetOnChange([&changes] { ++changes; });
     auto sphere = std::make_unique<TSphere>();
     sphere->SetRadius(1);
-    sphere->AssignDiffuse24(clrRed);
+    sphere->AssignDiffuse24(game::ColourRed);
     sphere->SetPosition({1, 1, 1});
     EXPECT_EQ(changes, 0);
     TSphere* attached = board.GLDummyCube->AddChild(std::move(sphere));

@@ -16,23 +16,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    SetDefaultSurfaceFormat();
-    TApplication app(argc, argv);
-    Tf_Main window;
+    app::SetDefaultSurfaceFormat();
+    app::TApplication application(argc, argv);
+    app::Tf_Main window;
     window.show();
 
     // Three turns of a game with the cursor moved by the keys a player would press.
     window.act_NewGameExecute();
-    window.FormKeyDown(13, {});                 // (0,0,0)
-    window.FormKeyDown(37, {});                 // Left: x + 1
-    window.FormKeyDown(38, Qt::ShiftModifier);  // Shift+Up: y + 1
-    window.FormKeyDown(13, {});
-    window.FormKeyDown(38, Qt::ShiftModifier);
-    window.FormKeyDown(37, {});
-    window.FormKeyDown(38, Qt::ShiftModifier);
-    window.FormKeyDown(13, {});
-    window.FormKeyDown(39, Qt::ControlModifier);  // turn the view a little
-    window.FormKeyDown(38, Qt::ControlModifier);
+    window.FormKeyDown(game::VK_RETURN, {});             // (0,0,0)
+    window.FormKeyDown(game::VK_LEFT, {});               // Left: x + 1
+    window.FormKeyDown(game::VK_UP, Qt::ShiftModifier);  // Shift+Up: y + 1
+    window.FormKeyDown(game::VK_RETURN, {});
+    window.FormKeyDown(game::VK_UP, Qt::ShiftModifier);
+    window.FormKeyDown(game::VK_LEFT, {});
+    window.FormKeyDown(game::VK_UP, Qt::ShiftModifier);
+    window.FormKeyDown(game::VK_RETURN, {});
+    window.FormKeyDown(game::VK_RIGHT, Qt::ControlModifier);  // turn the view a little
+    window.FormKeyDown(game::VK_UP, Qt::ControlModifier);
 
     QEventLoop settle;
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
