@@ -127,7 +127,8 @@ void TRenderer::RenderFrame(const TScene& scene, const TCamera& camera, int Logi
     DevicePixelsPerLogical = static_cast<float>(std::max(viewport[2], 1)) / static_cast<float>(std::max(LogicalWidth, 1));
 
     Occluders.clear();
-    if (SkipHidden) {
+    Covering.clear();
+    if (Culling == TFacetCulling::FacingAwayAndHidden) {
         const double perUnitX = std::max(viewport[2], 1) * frustum.Near / (frustum.Right - frustum.Left);
         const double perUnitY = std::max(viewport[3], 1) * frustum.Near / (frustum.Top - frustum.Bottom);
         PixelAngle = static_cast<float>(1 / std::min(perUnitX, perUnitY));
@@ -302,7 +303,8 @@ void TRenderer::DrawSphere(const TSphere& sphere, const TMatrix4& world) {
     SetColour(GL_FRONT, GL_SPECULAR, material.Specular);
     SetColour(GL_FRONT, GL_EMISSION, material.Emission);
     glMaterialf(GL_FRONT, GL_SHININESS, material.Shininess);
-    if (SkipHidden) FindOccludersOf(sphere, world);
+    SetEnabled(GL_CULL_FACE, GlCullsOpaque || sphere.IsTranslucent());
+    if (Culling == TFacetCulling::FacingAwayAndHidden) FindOccludersOf(sphere, world);
     DrawSphereSurface(sphere, TransformPoint(AffineInverse(world), EyeWorld));
 }
 
@@ -381,7 +383,7 @@ void TRenderer::DrawSphereSurface(const TSphere& sphere, TVec3 Eye) {
     const std::vector<TVec3>* positions = &mesh.Positions;
     const std::vector<TVec3>* normals = &mesh.Normals;
     const std::vector<std::uint32_t>* indices = &mesh.Indices;
-    if (SkipHidden) {
+    if (Culling != TFacetCulling::EveryFacet) {
         // The rasteriser shades every vertex in the range the indices span, so the vertices
         // of the kept triangles are gathered into arrays of their own as well.
         // Dot(n, e - a) is compared against a bound that |e - a| <= |e| + radius makes stricter.

@@ -23,11 +23,13 @@ public:
     // A call made while a frame is being drawn does nothing.
     void RenderFrame(const TScene& scene, const TCamera& camera, int LogicalWidth, int LogicalHeight);
 
-    // Sphere triangles that certainly leave no trace are not sent: those facing away from
+    // Sphere triangles that certainly leave no trace can be left out: those facing away from
     // the eye (culling would drop them) and those wholly behind a nearer opaque sphere (the
     // depth test would). The picture stays the same; the rasteriser is spared their set-up.
-    void SetSkipHiddenFacets(bool skip) { SkipHidden = skip; }
-    bool SkipHiddenFacets() const { return SkipHidden; }
+    enum class TFacetCulling { EveryFacet, FacingAway, FacingAwayAndHidden };
+    void SetFacetCulling(TFacetCulling culling) { Culling = culling; }
+    // Whether GL drops the back faces of opaque spheres (translucent ones always need it).
+    void SetGlCullsOpaque(bool culls) { GlCullsOpaque = culls; }
     // Sphere triangles handed to OpenGL during the last frame.
     std::size_t TrianglesSent() const { return SentTriangles; }
 
@@ -60,7 +62,8 @@ private:
 
     bool Drawing = false;
     float DevicePixelsPerLogical = 1;
-    bool SkipHidden = true;
+    TFacetCulling Culling = TFacetCulling::FacingAwayAndHidden;
+    bool GlCullsOpaque = true;
     bool ClientArraysUsable = true;
     std::size_t SentTriangles = 0;
     TMatrix4 View;

@@ -260,7 +260,7 @@ TEST_F(RenderTest, ResetAfterOrbitsRestoresThePictureExactly) {
 TEST_F(RenderTest, LeavingOutHiddenFacetsChangesNoPixel) {
     FillBoard(Board);
     TRenderer everything;
-    everything.SetSkipHiddenFacets(false);
+    everything.SetFacetCulling(TRenderer::TFacetCulling::EveryFacet);
     struct TView {
         const char* Name;
         TVec3 Camera;
