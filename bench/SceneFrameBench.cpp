@@ -1,7 +1,7 @@
 // One whole frame of a full board (64 pieces and the cursor marker) at the viewer's logical
-// size, at the ordinary density and at twice it, through TRenderer's variants and through a
-// reference that draws every sphere from a GLU quadric compiled into a display list, with the
-// same settings and materials.
+// size, at the ordinary density and at twice it, through TRenderer and through a reference
+// that draws every sphere from a GLU quadric compiled into a display list, with the same
+// settings and materials.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -36,7 +36,7 @@ public:
     }
 
 protected:
-    void DrawSphereSurface(const scene::TSphere& sphere, scene::TVec3) override {
+    void DrawSphereSurface(const scene::TSphere& sphere) override {
         const auto shape = std::make_tuple(sphere.Radius(), sphere.Slices(), sphere.Stacks());
         auto found = Lists.find(shape);
         if (found == Lists.end()) {
@@ -53,24 +53,16 @@ protected:
             found = Lists.emplace(shape, list).first;
         }
         glCallList(found->second);
-        CountTriangles(static_cast<std::size_t>(2 * sphere.Slices() * sphere.Stacks()));
     }
 
 private:
     std::map<std::tuple<float, int, int>, GLuint> Lists;
 };
 
-using TCulling = scene::TRenderer::TFacetCulling;
-
 // Everything drawn at one density: its own context (display lists belong to one) and one
-// renderer per variant.
+// renderer of each kind.
 struct TDensity {
-    explicit TDensity(int scale) : Gl(LogicalWidth * scale, LogicalHeight * scale) {
-        EveryFacet.SetFacetCulling(TCulling::EveryFacet);
-        FacingAwayLeftOut.SetFacetCulling(TCulling::FacingAway);
-        HiddenLeftOut.SetFacetCulling(TCulling::FacingAwayAndHidden);
-        Reference.SetFacetCulling(TCulling::EveryFacet);
-    }
+    explicit TDensity(int scale) : Gl(LogicalWidth * scale, LogicalHeight * scale) {}
     ~TDensity() { Gl.Begin(); }  // the reference's lists are deleted in their own context
 
     struct TVariant {
@@ -78,16 +70,11 @@ struct TDensity {
         scene::TRenderer* Renderer;
     };
     std::vector<TVariant> Variants() {
-        return {{"every facet", &EveryFacet},
-                {"facing away left out", &FacingAwayLeftOut},
-                {"hidden left out too", &HiddenLeftOut},
-                {"GLU display lists", &Reference}};
+        return {{"TRenderer", &Ours}, {"GLU display lists", &Reference}};
     }
 
     scene::testing::TOffscreenGl Gl;
-    scene::TRenderer EveryFacet;
-    scene::TRenderer FacingAwayLeftOut;
-    scene::TRenderer HiddenLeftOut;
+    scene::TRenderer Ours;
     TGluSphereRenderer Reference;
 };
 
@@ -119,10 +106,9 @@ struct TBench {
 
 TBench* Bench = nullptr;
 
-// The variants in turn, a block of frames each, so that a change of load on the machine
-// weighs on all alike; reports each median and its ratio to the first variant's and to the
-// reference's. The first frames after a switch are not counted: llvmpipe then rebuilds its
-// vertex fetch code.
+// The two renderers in turn, a block of frames each, so that a change of load on the machine
+// weighs on both alike; reports both medians and their ratio. The first frames after a
+// switch are not counted: llvmpipe then rebuilds its vertex fetch code.
 void BM_FramesInTurn(benchmark::State& state) {
     TDensity& density = state.range(0) == 1 ? Bench->Ordinary : Bench->Double;
     const auto variants = density.Variants();
@@ -151,10 +137,10 @@ void BM_FramesInTurn(benchmark::State& state) {
     std::printf("%d x %d device pixels, medians of %zu frames each, interleaved:\n", density.Gl.Width(), density.Gl.Height(),
                 times[0].size());
     for (std::size_t v = 0; v < variants.size(); ++v)
-        std::printf("  %-28s %7.2f ms  %5.3f of the first  reference / this %5.3f  (%zu triangles sent)\n", variants[v].Name,
-                    medians[v], medians[v] / medians[0], medians.back() / medians[v], variants[v].Renderer->TrianglesSent());
-    state.counters["first_ms"] = medians[0];
-    state.counters["reference_ms"] = medians.back();
+        std::printf("  %-20s %7.2f ms  reference / this %5.3f\n", variants[v].Name, medians[v], medians.back() / medians[v]);
+    state.counters["TRenderer_ms"] = medians[0];
+    state.counters["GluLists_ms"] = medians.back();
+    state.counters["speedup"] = medians.back() / medians[0];
 }
 BENCHMARK(BM_FramesInTurn)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -179,24 +165,17 @@ int main(int argc, char** argv) {
         }
     Bench = &bench;
 
-    // Warm every path (meshes, display lists, shader variants) and compare the pictures: every
-    // variant of ours must draw exactly the first one's.
-    bool same = true;
+    // Warm both paths (meshes, display lists, shader variants) and compare their pictures.
     for (TDensity* density : {&bench.Ordinary, &bench.Double}) {
-        const auto variants = density->Variants();
-        const auto first = bench.Frame(*density, *variants[0].Renderer);
-        for (std::size_t v = 1; v < variants.size(); ++v) {
-            const auto difference = scene::testing::CompareImages(first, bench.Frame(*density, *variants[v].Renderer));
-            const bool reference = v + 1 == variants.size();
-            std::printf("%d x %d, %s against %s: %zu of %d pixels differ, largest channel difference %d\n", density->Gl.Width(),
-                        density->Gl.Height(), variants[v].Name, variants[0].Name, difference.PixelsDiffering,
-                        density->Gl.Width() * density->Gl.Height(), difference.LargestChannelDifference);
-            if (!reference && difference.PixelsDiffering != 0) same = false;
-        }
+        const auto ours = bench.Frame(*density, density->Ours);
+        const auto difference = scene::testing::CompareImages(ours, bench.Frame(*density, density->Reference));
+        std::printf("%d x %d, picture against the GLU reference: %zu of %d pixels differ, largest channel difference %d\n",
+                    density->Gl.Width(), density->Gl.Height(), difference.PixelsDiffering,
+                    density->Gl.Width() * density->Gl.Height(), difference.LargestChannelDifference);
     }
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Bench = nullptr;
-    return same ? 0 : 1;
+    return 0;
 }

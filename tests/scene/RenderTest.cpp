@@ -257,32 +257,6 @@ TEST_F(RenderTest, ResetAfterOrbitsRestoresThePictureExactly) {
     EXPECT_EQ(Render(), before);
 }
 
-TEST_F(RenderTest, LeavingOutHiddenFacetsChangesNoPixel) {
-    FillBoard(Board);
-    TRenderer everything;
-    everything.SetFacetCulling(TRenderer::TFacetCulling::EveryFacet);
-    struct TView {
-        const char* Name;
-        TVec3 Camera;
-    };
-    const TView views[] = {{"start", {-10, 10, -25}},
-                           {"near the top", {3.2f, 34.6f, 3.5f}},
-                           {"from below", {5, -25, 8}},
-                           {"close by", {-2, 1, -3}},
-                           {"along the rows, most pieces behind others", {3, 3, -25}},
-                           {"inside the lattice", {3, 4, 1}}};
-    for (const TView& view : views) {
-        SCOPED_TRACE(view.Name);
-        Board.GLCamera->SetPosition(view.Camera);
-        const TImage all = Render(everything);
-        const TImage skipped = Render(Renderer);
-        const auto difference = testing::CompareImages(all, skipped);
-        EXPECT_EQ(difference.PixelsDiffering, 0u) << "largest channel difference " << difference.LargestChannelDifference;
-        EXPECT_EQ(everything.TrianglesSent(), 65u * 3120u);
-        EXPECT_LT(Renderer.TrianglesSent(), everything.TrianglesSent() * 55 / 100);
-    }
-}
-
 // State that Qt or an earlier frame may leave behind must not show in the next frame.
 TEST_F(RenderTest, StateLeftBehindDoesNotShow) {
     FillBoard(Board);
@@ -396,10 +370,10 @@ public:
     std::function<void()> OnFirstSphere;
 
 protected:
-    void DrawSphereSurface(const TSphere& sphere, TVec3 eye) override {
+    void DrawSphereSurface(const TSphere& sphere) override {
         Drawn.push_back(&sphere);
         if (OnFirstSphere) std::exchange(OnFirstSphere, nullptr)();
-        TRenderer::DrawSphereSurface(sphere, eye);
+        TRenderer::DrawSphereSurface(sphere);
     }
 };
 
