@@ -359,8 +359,21 @@ TEST_F(RenderTest, ViewportIsTheCallersAndTheProjectionFollowsTheLogicalSize) {
             }
     // The same picture, half the size: the lattice's corners land at half their coordinates.
     EXPECT_GT(inside, 200u);
-    const TVec3 corner = ProjectToViewport(*Board.GLCamera, Width, Height, {6, 6, 6});
-    EXPECT_FALSE(IsBlack(full.Pixel(static_cast<int>(corner.X), static_cast<int>(corner.Y))));
+    // Lit within a pixel of the point: the smooth lines spread over the pixels they touch.
+    const auto litNear = [](const TImage& image, float x, float y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!IsBlack(image.Pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy))) return true;
+        return false;
+    };
+    for (const float x : {0.0f, 6.0f})
+        for (const float y : {0.0f, 6.0f})
+            for (const float z : {0.0f, 6.0f}) {
+                SCOPED_TRACE("corner " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z));
+                const TVec3 corner = ProjectToViewport(*Board.GLCamera, Width, Height, {x, y, z});
+                EXPECT_TRUE(litNear(full, corner.X, corner.Y));
+                EXPECT_TRUE(litNear(quarter, corner.X / 2, corner.Y / 2));
+            }
 }
 
 // Records the spheres in the order they are drawn.
