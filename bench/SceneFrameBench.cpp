@@ -1,6 +1,7 @@
-// One whole frame of a full board (64 pieces and the cursor marker) at the viewer's size,
-// through TRenderer and through a reference that draws every sphere from a GLU quadric
-// compiled into a display list, with the same settings and materials.
+// One whole frame of a full board (64 pieces and the cursor marker) at the viewer's logical
+// size, at the ordinary density and at twice it, through TRenderer and through a reference
+// that draws every sphere from a GLU quadric compiled into a display list, with the same
+// settings and materials.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -26,8 +27,8 @@
 
 namespace {
 
-constexpr int Width = 531;
-constexpr int Height = 444;
+constexpr int LogicalWidth = 531;
+constexpr int LogicalHeight = 444;
 
 class TGluSphereRenderer : public scene::TRenderer {
 public:
@@ -36,7 +37,7 @@ public:
     }
 
 protected:
-    void DrawSphereSurface(const scene::TSphere& sphere, scene::TVec3) override {
+    void DrawSphereSurface(const scene::TSphere& sphere) override {
         const auto shape = std::make_tuple(sphere.Radius(), sphere.Slices(), sphere.Stacks());
         auto found = Lists.find(shape);
         if (found == Lists.end()) {
@@ -53,22 +54,37 @@ protected:
             found = Lists.emplace(shape, list).first;
         }
         glCallList(found->second);
-        CountTriangles(static_cast<std::size_t>(2 * sphere.Slices() * sphere.Stacks()));
     }
 
 private:
     std::map<std::tuple<float, int, int>, GLuint> Lists;
 };
 
-struct TBench {
-    testsupport::TOffscreenGl Gl{Width, Height};
-    scene::TBoardScene Board{GameCameraStart};
+// Everything drawn at one density: its own context (display lists belong to one) and one
+// renderer of each kind.
+struct TDensity {
+    explicit TDensity(int scale) : Gl(LogicalWidth * scale, LogicalHeight * scale) {}
+    ~TDensity() { Gl.Begin(); }  // the reference's lists are deleted in their own context
+
+    struct TVariant {
+        const char* Name;
+        scene::TRenderer* Renderer;
+    };
+    std::vector<TVariant> Variants() {
+        return {{"TRenderer", &Ours}, {"GLU display lists", &Reference}};
+    }
+
+    testsupport::TOffscreenGl Gl;
     scene::TRenderer Ours;
-    scene::TRenderer OursSendingEverything;
     TGluSphereRenderer Reference;
+};
+
+struct TBench {
+    scene::TBoardScene Board{GameCameraStart};
+    TDensity Ordinary{1};
+    TDensity Double{2};
 
     TBench() {
-        OursSendingEverything.SetSkipHiddenFacets(false);
         for (std::uint8_t x = 0; x < 4; ++x)
             for (std::uint8_t y = 0; y < 4; ++y)
                 for (std::uint8_t z = 0; z < 4; ++z) {
@@ -81,96 +97,53 @@ struct TBench {
         cursor->SetPositionCoord(2, 1);
     }
 
-    testsupport::TImage Frame(scene::TRenderer& renderer) {
-        Gl.Begin();
-        renderer.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height);
-        return Gl.ReadPixels();
+    void Draw(scene::TRenderer& renderer) { renderer.RenderFrame(Board.GLScene, *Board.GLCamera, LogicalWidth, LogicalHeight); }
+    testsupport::TImage Frame(TDensity& density, scene::TRenderer& renderer) {
+        density.Gl.Begin();
+        Draw(renderer);
+        return density.Gl.ReadPixels();
     }
 };
 
 TBench* Bench = nullptr;
 
-void RunFrames(benchmark::State& state, scene::TRenderer& renderer) {
-    Bench->Gl.Begin();
-    for (auto _ : state) {
-        renderer.RenderFrame(Bench->Board.GLScene, *Bench->Board.GLCamera, Width, Height);
-        glFinish();
-    }
-    state.counters["triangles"] = static_cast<double>(renderer.TrianglesSent());
-}
-
-void BM_FrameTRenderer(benchmark::State& state) { RunFrames(state, Bench->Ours); }
-void BM_FrameGluDisplayLists(benchmark::State& state) { RunFrames(state, Bench->Reference); }
-// Shows what leaving out the hidden facets is worth.
-void BM_FrameTRendererEveryFacet(benchmark::State& state) { RunFrames(state, Bench->OursSendingEverything); }
-
-// The two renderers in turn, a block of frames each, so that a change of load on the
-// machine weighs on both alike; reports both medians and their ratio. The first frames
-// after a switch are not counted: llvmpipe then rebuilds its vertex fetch code.
+// The two renderers in turn, a block of frames each, so that a change of load on the machine
+// weighs on both alike; reports both medians and their ratio. The first frames after a
+// switch are not counted: llvmpipe then rebuilds its vertex fetch code.
 void BM_FramesInTurn(benchmark::State& state) {
-    constexpr int Blocks = 10, BlockFrames = 12, WarmFrames = 2;
-    std::vector<double> ours, reference;
+    TDensity& density = state.range(0) == 1 ? Bench->Ordinary : Bench->Double;
+    const auto variants = density.Variants();
+    constexpr int Blocks = 20, BlockFrames = 8, WarmFrames = 2;
+    std::vector<std::vector<double>> times(variants.size());
     auto timeFrame = [](scene::TRenderer& renderer) {
         const auto start = std::chrono::steady_clock::now();
-        renderer.RenderFrame(Bench->Board.GLScene, *Bench->Board.GLCamera, Width, Height);
+        Bench->Draw(renderer);
         glFinish();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
-    Bench->Gl.Begin();
-    for (auto _ : state) {
-        for (int block = 0; block < Blocks; ++block) {
-            for (int i = 0; i < BlockFrames; ++i) {
-                const double t = timeFrame(Bench->Ours);
-                if (i >= WarmFrames) ours.push_back(t);
-            }
-            for (int i = 0; i < BlockFrames; ++i) {
-                const double t = timeFrame(Bench->Reference);
-                if (i >= WarmFrames) reference.push_back(t);
-            }
-        }
-    }
+    density.Gl.Begin();
+    for (auto _ : state)
+        for (int block = 0; block < Blocks; ++block)
+            for (std::size_t v = 0; v < variants.size(); ++v)
+                for (int i = 0; i < BlockFrames; ++i) {
+                    const double t = timeFrame(*variants[v].Renderer);
+                    if (i >= WarmFrames) times[v].push_back(t);
+                }
     auto median = [](std::vector<double>& v) {
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
         return v[v.size() / 2];
     };
-    const double oursMedian = median(ours), referenceMedian = median(reference);
-    state.counters["TRenderer_ms"] = oursMedian;
-    state.counters["GluLists_ms"] = referenceMedian;
-    state.counters["speedup"] = referenceMedian / oursMedian;
+    std::vector<double> medians;
+    for (auto& t : times) medians.push_back(median(t));
+    std::printf("%d x %d device pixels, medians of %zu frames each, interleaved:\n", density.Gl.Width(), density.Gl.Height(),
+                times[0].size());
+    for (std::size_t v = 0; v < variants.size(); ++v)
+        std::printf("  %-20s %7.2f ms  reference / this %5.3f\n", variants[v].Name, medians[v], medians.back() / medians[v]);
+    state.counters["TRenderer_ms"] = medians[0];
+    state.counters["GluLists_ms"] = medians.back();
+    state.counters["speedup"] = medians.back() / medians[0];
 }
-BENCHMARK(BM_FramesInTurn)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// One frame per repetition so that the median is taken over single frames.
-BENCHMARK(BM_FrameTRenderer)
-    ->Iterations(1)
-    ->Repetitions(80)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameGluDisplayLists)
-    ->Iterations(1)
-    ->Repetitions(80)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameTRendererEveryFacet)
-    ->Iterations(1)
-    ->Repetitions(80)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-
-// Keeps the console output and picks out the two medians for the ratio.
-class TMedianReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> Medians;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
+BENCHMARK(BM_FramesInTurn)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -186,30 +159,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     TBench bench;
-    if (!bench.Gl.Error().empty()) {
-        std::fprintf(stderr, "%s\n", bench.Gl.Error().c_str());
-        return 1;
-    }
+    for (TDensity* density : {&bench.Ordinary, &bench.Double})
+        if (!density->Gl.Error().empty()) {
+            std::fprintf(stderr, "%s\n", density->Gl.Error().c_str());
+            return 1;
+        }
     Bench = &bench;
 
     // Warm both paths (meshes, display lists, shader variants) and compare their pictures.
-    const auto ours = bench.Frame(bench.Ours);
-    const auto reference = bench.Frame(bench.Reference);
-    const auto oursAll = bench.Frame(bench.OursSendingEverything);
-    const auto skipping = testsupport::CompareImages(ours, oursAll);
-    const auto versusGlu = testsupport::CompareImages(ours, reference);
-    std::printf("picture with and without the hidden facets left out: %zu pixels differ\n", skipping.PixelsDiffering);
-    std::printf("picture against the GLU reference: %zu of %d pixels differ, largest channel difference %d\n",
-                versusGlu.PixelsDiffering, Width * Height, versusGlu.LargestChannelDifference);
+    for (TDensity* density : {&bench.Ordinary, &bench.Double}) {
+        const auto ours = bench.Frame(*density, density->Ours);
+        const auto difference = testsupport::CompareImages(ours, bench.Frame(*density, density->Reference));
+        std::printf("%d x %d, picture against the GLU reference: %zu of %d pixels differ, largest channel difference %d\n",
+                    density->Gl.Width(), density->Gl.Height(), difference.PixelsDiffering,
+                    density->Gl.Width() * density->Gl.Height(), difference.LargestChannelDifference);
+    }
 
-    TMedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto oursMedian = reporter.Medians.find("BM_FrameTRenderer");
-    const auto gluMedian = reporter.Medians.find("BM_FrameGluDisplayLists");
-    if (oursMedian != reporter.Medians.end() && gluMedian != reporter.Medians.end())
-        std::printf("median frame: TRenderer %.3f ms, GLU display lists %.3f ms, speed-up %.2fx\n", oursMedian->second,
-                    gluMedian->second, gluMedian->second / oursMedian->second);
     Bench = nullptr;
-    return skipping.PixelsDiffering == 0 ? 0 : 1;
+    return 0;
 }

@@ -11,31 +11,6 @@ namespace scene {
 
 namespace {
 
-// A triangle is left out only when the eye lies behind its plane by more than this share
-// of the eye's distance (about 1.1 degrees past edge-on), far beyond any rounding in GL's
-// own orientation test.
-constexpr float BackFacetMargin = 0.02f;
-// A point counts as hidden behind an occluder only with this many pixels to spare inside
-// its outline, and an occluder must clear the near and far planes by this share.
-constexpr float OccluderPixelMargin = 2;
-constexpr double ClipPlaneMargin = 0.01;
-
-// Uniform scale of a matrix without shear, or 0 when it is not one.
-double UniformScale(const TMatrix4& m) {
-    double column[3][3];
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) column[c][r] = m(r, c);
-    auto dot = [&](int a, int b) {
-        return column[a][0] * column[b][0] + column[a][1] * column[b][1] + column[a][2] * column[b][2];
-    };
-    const double s2 = dot(0, 0);
-    const double tolerance = 1e-6 * s2;
-    if (s2 <= 0 || std::abs(dot(1, 1) - s2) > tolerance || std::abs(dot(2, 2) - s2) > tolerance ||
-        std::abs(dot(0, 1)) > tolerance || std::abs(dot(0, 2)) > tolerance || std::abs(dot(1, 2)) > tolerance)
-        return 0;
-    return std::sqrt(s2);
-}
-
 // These are beyond OpenGL 1.1 and are only queried, never set.
 constexpr GLenum ArrayBufferBinding = 0x8894;
 constexpr GLenum ElementArrayBufferBinding = 0x8895;
@@ -103,7 +78,6 @@ struct TDrawingFlag {
 void TRenderer::RenderFrame(const TScene& scene, const TCamera& camera, int LogicalWidth, int LogicalHeight) {
     if (Drawing) return;
     const TDrawingFlag drawing(Drawing);
-    SentTriangles = 0;
 
     ApplySettings();
     glClearColor(0, 0, 0, 1);
@@ -125,16 +99,6 @@ void TRenderer::RenderFrame(const TScene& scene, const TCamera& camera, int Logi
     glGetIntegerv(GL_VIEWPORT, viewport);
     // Line widths are in device pixels: on a denser screen the lattice keeps its look.
     DevicePixelsPerLogical = static_cast<float>(std::max(viewport[2], 1)) / static_cast<float>(std::max(LogicalWidth, 1));
-
-    Occluders.clear();
-    if (SkipHidden) {
-        const double perUnitX = std::max(viewport[2], 1) * frustum.Near / (frustum.Right - frustum.Left);
-        const double perUnitY = std::max(viewport[3], 1) * frustum.Near / (frustum.Top - frustum.Bottom);
-        PixelAngle = static_cast<float>(1 / std::min(perUnitX, perUnitY));
-        NearPlane = frustum.Near;
-        FarPlane = frustum.Far;
-        CollectOccluders(scene.Objects(), scene.Objects().WorldMatrix());
-    }
 
     ClientArraysUsable = ClientArraysReadMemory();
     if (ClientArraysUsable) {
@@ -302,126 +266,22 @@ void TRenderer::DrawSphere(const TSphere& sphere, const TMatrix4& world) {
     SetColour(GL_FRONT, GL_SPECULAR, material.Specular);
     SetColour(GL_FRONT, GL_EMISSION, material.Emission);
     glMaterialf(GL_FRONT, GL_SHININESS, material.Shininess);
-    if (SkipHidden) FindOccludersOf(sphere, world);
-    DrawSphereSurface(sphere, TransformPoint(AffineInverse(world), EyeWorld));
+    DrawSphereSurface(sphere);
 }
 
-void TRenderer::CollectOccluders(const TSceneObject& node, const TMatrix4& nodeWorld) {
-    for (const auto& child : node.Children()) {
-        if (!child->Visible()) continue;
-        const TMatrix4 world = nodeWorld * child->LocalMatrix();
-        CollectOccluders(*child, world);
-        const auto* sphere = dynamic_cast<const TSphere*>(child.get());
-        if (sphere == nullptr || sphere->IsTranslucent() || sphere->Radius() <= 0) continue;
-        const double scale = UniformScale(world);
-        const TSphereMesh& mesh = *sphere->Mesh();
-        const double inner = mesh.InnerRadius * scale;
-        const double outer = mesh.Radius * scale;
-        const TVec3 centre = TransformPoint(world, {0, 0, 0});
-        const double depth = -TransformHomogeneous(View, centre)[2];
-        const float distance = Length(centre - EyeWorld);
-        // Only a sphere drawn whole, clear of the near and far planes, hides anything for certain.
-        if (inner <= 0 || depth - outer < NearPlane * (1 + ClipPlaneMargin) || depth + outer > FarPlane * (1 - ClipPlaneMargin) ||
-            distance <= outer)
-            continue;
-        const double innerAngle = std::asin(inner / distance) - OccluderPixelMargin * PixelAngle;
-        if (innerAngle <= 0) continue;
-        Occluders.push_back({sphere, (centre - EyeWorld) / distance, distance, static_cast<float>(std::cos(innerAngle)),
-                             static_cast<float>(outer / distance)});
-    }
-}
-
-void TRenderer::FindOccludersOf(const TSphere& sphere, const TMatrix4& world) {
-    Covering.clear();
-    if (Occluders.empty()) return;
-    const double scale = UniformScale(world);
+void TRenderer::DrawSphereSurface(const TSphere& sphere) {
     const TSphereMesh& mesh = *sphere.Mesh();
-    const TVec3 centre = TransformPoint(world, {0, 0, 0});
-    const float distance = Length(centre - EyeWorld);
-    const float radius = static_cast<float>(std::abs(mesh.Radius) * (scale > 0 ? scale : 1));
-    if (scale <= 0 || distance <= radius) return;
-    const TVec3 axis = (centre - EyeWorld) / distance;
-    const float sinOuter = radius / distance;
-    for (const TOccluder& occluder : Occluders) {
-        if (occluder.Sphere == &sphere || occluder.Distance + radius >= distance) continue;
-        // The two cones must overlap: the angle between the axes below the sum of half angles.
-        const float cosBetween = Dot(axis, occluder.Axis);
-        const float sinSum = std::min(1.0f, sinOuter + occluder.SinOuter);
-        if (cosBetween < std::sqrt(1 - sinSum * sinSum)) continue;
-        Covering.push_back(&occluder);
-    }
-    if (Covering.empty()) return;
-    VertexDirections.resize(mesh.Positions.size());
-    VertexDistances.resize(mesh.Positions.size());
-    for (std::size_t i = 0; i < mesh.Positions.size(); ++i) {
-        const TVec3 offset = TransformPoint(world, mesh.Positions[i]) - EyeWorld;
-        VertexDistances[i] = Length(offset);
-        VertexDirections[i] = offset / VertexDistances[i];
-    }
-    // No point of a triangle is nearer the eye than its nearest corner less one edge.
-    HiddenEdgeAllowance = static_cast<float>(mesh.LongestEdge * scale);
-}
-
-bool TRenderer::HiddenByOccluder(const std::uint32_t* corners) const {
-    const float nearest =
-        std::min({VertexDistances[corners[0]], VertexDistances[corners[1]], VertexDistances[corners[2]]}) - HiddenEdgeAllowance;
-    for (const TOccluder* occluder : Covering) {
-        // The occluder's surface along any ray of its inner cone is no farther than its centre.
-        if (nearest <= occluder->Distance * (1 + ClipPlaneMargin)) continue;
-        if (Dot(VertexDirections[corners[0]], occluder->Axis) >= occluder->CosInner &&
-            Dot(VertexDirections[corners[1]], occluder->Axis) >= occluder->CosInner &&
-            Dot(VertexDirections[corners[2]], occluder->Axis) >= occluder->CosInner)
-            return true;
-    }
-    return false;
-}
-
-void TRenderer::DrawSphereSurface(const TSphere& sphere, TVec3 Eye) {
-    const TSphereMesh& mesh = *sphere.Mesh();
-    const std::vector<TVec3>* positions = &mesh.Positions;
-    const std::vector<TVec3>* normals = &mesh.Normals;
-    const std::vector<std::uint32_t>* indices = &mesh.Indices;
-    if (SkipHidden) {
-        // The rasteriser shades every vertex in the range the indices span, so the vertices
-        // of the kept triangles are gathered into arrays of their own as well.
-        // Dot(n, e - a) is compared against a bound that |e - a| <= |e| + radius makes stricter.
-        const float margin = -BackFacetMargin * (Length(Eye) + std::abs(mesh.Radius));
-        FrontIndices.clear();
-        FrontPositions.clear();
-        FrontNormals.clear();
-        VertexSlot.assign(mesh.Positions.size(), Unassigned);
-        const std::size_t triangles = mesh.TriangleCount();
-        for (std::size_t t = 0; t < triangles; ++t) {
-            if (Dot(mesh.FaceNormals[t], Eye) - mesh.FaceOffsets[t] < margin) continue;
-            if (!Covering.empty() && HiddenByOccluder(&mesh.Indices[3 * t])) continue;
-            for (std::size_t corner = 3 * t; corner < 3 * t + 3; ++corner) {
-                const std::uint32_t vertex = mesh.Indices[corner];
-                std::uint32_t& slot = VertexSlot[vertex];
-                if (slot == Unassigned) {
-                    slot = static_cast<std::uint32_t>(FrontPositions.size());
-                    FrontPositions.push_back(mesh.Positions[vertex]);
-                    FrontNormals.push_back(mesh.Normals[vertex]);
-                }
-                FrontIndices.push_back(slot);
-            }
-        }
-        positions = &FrontPositions;
-        normals = &FrontNormals;
-        indices = &FrontIndices;
-    }
-    CountTriangles(indices->size() / 3);
-    if (indices->empty()) return;
-
+    if (mesh.Indices.empty()) return;
     if (ClientArraysUsable) {
-        glVertexPointer(3, GL_FLOAT, sizeof(TVec3), positions->data());
-        glNormalPointer(GL_FLOAT, sizeof(TVec3), normals->data());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices->size()), GL_UNSIGNED_INT, indices->data());
+        glVertexPointer(3, GL_FLOAT, sizeof(TVec3), mesh.Positions.data());
+        glNormalPointer(GL_FLOAT, sizeof(TVec3), mesh.Normals.data());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices.size()), GL_UNSIGNED_INT, mesh.Indices.data());
         return;
     }
     glBegin(GL_TRIANGLES);
-    for (const std::uint32_t index : *indices) {
-        const TVec3& normal = (*normals)[index];
-        const TVec3& position = (*positions)[index];
+    for (const std::uint32_t index : mesh.Indices) {
+        const TVec3& normal = mesh.Normals[index];
+        const TVec3& position = mesh.Positions[index];
         glNormal3f(normal.X, normal.Y, normal.Z);
         glVertex3f(position.X, position.Y, position.Z);
     }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
 #include "scene/SceneGraph.h"
 #include "scene/Vector.h"
 
@@ -23,19 +19,10 @@ public:
     // A call made while a frame is being drawn does nothing.
     void RenderFrame(const TScene& scene, const TCamera& camera, int LogicalWidth, int LogicalHeight);
 
-    // Sphere triangles that certainly leave no trace are not sent: those facing away from
-    // the eye (culling would drop them) and those wholly behind a nearer opaque sphere (the
-    // depth test would). The picture stays the same; the rasteriser is spared their set-up.
-    void SetSkipHiddenFacets(bool skip) { SkipHidden = skip; }
-    bool SkipHiddenFacets() const { return SkipHidden; }
-    // Sphere triangles handed to OpenGL during the last frame.
-    std::size_t TrianglesSent() const { return SentTriangles; }
-
 protected:
     // Draws the sphere's surface; the modelview matrix (sphere frame to eye) and the material
-    // are set. Eye is the camera position in the sphere's frame.
-    virtual void DrawSphereSurface(const TSphere& sphere, TVec3 Eye);
-    void CountTriangles(std::size_t count) { SentTriangles += count; }
+    // are set.
+    virtual void DrawSphereSurface(const TSphere& sphere);
 
 private:
     void ApplySettings();
@@ -44,41 +31,12 @@ private:
     void DrawObject(const TSceneObject& object, const TMatrix4& world);
     void DrawGrid(const TXYZGrid& grid);
     void DrawSphere(const TSphere& sphere, const TMatrix4& world);
-    void CollectOccluders(const TSceneObject& node, const TMatrix4& nodeWorld);
-    void FindOccludersOf(const TSphere& sphere, const TMatrix4& world);
-    bool HiddenByOccluder(const std::uint32_t* corners) const;
-
-    // An opaque sphere that certainly covers every pixel whose ray passes within its inner
-    // cone, at no more than its centre's distance.
-    struct TOccluder {
-        const TSphere* Sphere;
-        TVec3 Axis;      // unit, from the eye towards the centre
-        float Distance;  // from the eye to the centre
-        float CosInner;  // cosine of the inner cone's half angle, less a margin
-        float SinOuter;  // sine of the half angle of the cone round the whole sphere
-    };
 
     bool Drawing = false;
     float DevicePixelsPerLogical = 1;
-    bool SkipHidden = true;
     bool ClientArraysUsable = true;
-    std::size_t SentTriangles = 0;
     TMatrix4 View;
     TVec3 EyeWorld;
-    // Scratch for the triangles and vertices of one sphere that are sent.
-    static constexpr std::uint32_t Unassigned = 0xFFFFFFFF;
-    std::vector<std::uint32_t> FrontIndices;
-    std::vector<TVec3> FrontPositions;
-    std::vector<TVec3> FrontNormals;
-    std::vector<std::uint32_t> VertexSlot;
-    double NearPlane = 0;
-    double FarPlane = 0;
-    float PixelAngle = 0;  // the largest angle one pixel of the viewport spans
-    std::vector<TOccluder> Occluders;
-    std::vector<const TOccluder*> Covering;  // occluders in front of the sphere being drawn
-    std::vector<TVec3> VertexDirections;     // from the eye, unit, world
-    std::vector<float> VertexDistances;
-    float HiddenEdgeAllowance = 0;
 };
 
 }  // namespace scene

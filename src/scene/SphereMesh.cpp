@@ -1,6 +1,5 @@
 #include "scene/SphereMesh.h"
 
-#include <algorithm>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -45,19 +44,6 @@ TSphereMesh BuildSphereMesh(float radius, int slices, int stacks) {
         }
     }
 
-    mesh.FaceNormals.reserve(mesh.TriangleCount());
-    mesh.FaceOffsets.reserve(mesh.TriangleCount());
-    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
-        const TVec3 a = mesh.Positions[mesh.Indices[i]];
-        const TVec3 b = mesh.Positions[mesh.Indices[i + 1]];
-        const TVec3 c = mesh.Positions[mesh.Indices[i + 2]];
-        const TVec3 normal = Normalised(Cross(b - a, c - a));
-        mesh.FaceNormals.push_back(normal);
-        mesh.FaceOffsets.push_back(Dot(normal, a));
-        mesh.LongestEdge = std::max({mesh.LongestEdge, Length(b - a), Length(c - b), Length(a - c)});
-    }
-    if (slices >= 3 && stacks >= 2 && !mesh.FaceOffsets.empty())
-        mesh.InnerRadius = std::max(0.0f, *std::min_element(mesh.FaceOffsets.begin(), mesh.FaceOffsets.end()));
     return mesh;
 }
 

@@ -18,14 +18,6 @@ struct TSphereMesh {
     std::vector<TVec3> Positions;
     std::vector<TVec3> Normals;          // unit, outward
     std::vector<std::uint32_t> Indices;  // three per triangle
-    // Per triangle: unit plane normal and its offset (normal · first vertex). The renderer
-    // uses them to leave out triangles that certainly face away from the eye.
-    std::vector<TVec3> FaceNormals;
-    std::vector<float> FaceOffsets;
-    // The largest ball about the centre that the surface encloses (0 when it is flat) and
-    // the longest triangle edge: bounds for telling when the sphere certainly hides a point.
-    float InnerRadius = 0;
-    float LongestEdge = 0;
 
     std::size_t TriangleCount() const { return Indices.size() / 3; }
 };

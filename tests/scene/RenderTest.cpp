@@ -258,32 +258,6 @@ TEST_F(RenderTest, ResetAfterOrbitsRestoresThePictureExactly) {
     EXPECT_EQ(Render(), before);
 }
 
-TEST_F(RenderTest, LeavingOutHiddenFacetsChangesNoPixel) {
-    FillBoard(Board);
-    TRenderer everything;
-    everything.SetSkipHiddenFacets(false);
-    struct TView {
-        const char* Name;
-        TVec3 Camera;
-    };
-    const TView views[] = {{"start", {-10, 10, -25}},
-                           {"near the top", {3.2f, 34.6f, 3.5f}},
-                           {"from below", {5, -25, 8}},
-                           {"close by", {-2, 1, -3}},
-                           {"along the rows, most pieces behind others", {3, 3, -25}},
-                           {"inside the lattice", {3, 4, 1}}};
-    for (const TView& view : views) {
-        SCOPED_TRACE(view.Name);
-        Board.GLCamera->SetPosition(view.Camera);
-        const TImage all = Render(everything);
-        const TImage skipped = Render(Renderer);
-        const auto difference = testsupport::CompareImages(all, skipped);
-        EXPECT_EQ(difference.PixelsDiffering, 0u) << "largest channel difference " << difference.LargestChannelDifference;
-        EXPECT_EQ(everything.TrianglesSent(), 65u * 3120u);
-        EXPECT_LT(Renderer.TrianglesSent(), everything.TrianglesSent() * 55 / 100);
-    }
-}
-
 // State that Qt or an earlier frame may leave behind must not show in the next frame.
 TEST_F(RenderTest, StateLeftBehindDoesNotShow) {
     FillBoard(Board);
@@ -386,8 +360,21 @@ TEST_F(RenderTest, ViewportIsTheCallersAndTheProjectionFollowsTheLogicalSize) {
             }
     // The same picture, half the size: the lattice's corners land at half their coordinates.
     EXPECT_GT(inside, 200u);
-    const TVec3 corner = ProjectToViewport(*Board.GLCamera, Width, Height, {6, 6, 6});
-    EXPECT_FALSE(IsBlack(full.Pixel(static_cast<int>(corner.X), static_cast<int>(corner.Y))));
+    // Lit within a pixel of the point: the smooth lines spread over the pixels they touch.
+    const auto litNear = [](const TImage& image, float x, float y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!IsBlack(image.Pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy))) return true;
+        return false;
+    };
+    for (const float x : {0.0f, 6.0f})
+        for (const float y : {0.0f, 6.0f})
+            for (const float z : {0.0f, 6.0f}) {
+                SCOPED_TRACE("corner " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z));
+                const TVec3 corner = ProjectToViewport(*Board.GLCamera, Width, Height, {x, y, z});
+                EXPECT_TRUE(litNear(full, corner.X, corner.Y));
+                EXPECT_TRUE(litNear(quarter, corner.X / 2, corner.Y / 2));
+            }
 }
 
 // Records the spheres in the order they are drawn.
@@ -397,10 +384,10 @@ public:
     std::function<void()> OnFirstSphere;
 
 protected:
-    void DrawSphereSurface(const TSphere& sphere, TVec3 eye) override {
+    void DrawSphereSurface(const TSphere& sphere) override {
         Drawn.push_back(&sphere);
         if (OnFirstSphere) std::exchange(OnFirstSphere, nullptr)();
-        TRenderer::DrawSphereSurface(sphere, eye);
+        TRenderer::DrawSphereSurface(sphere);
     }
 };
 

@@ -86,7 +86,6 @@ TEST(SphereMesh, CountsNormalsAndOutwardWinding) {
             area += Length(normal) / 2;
             // Counter-clockwise seen from outside: the winding normal points away from the centre.
             EXPECT_GT(Dot(normal, a + b + d), 0) << "triangle " << t;
-            EXPECT_NEAR(Dot(mesh.FaceNormals[t], Normalised(normal)), 1, 1e-5);
         }
         if (c.Slices == 40) {
             const double surface = 4 * std::numbers::pi * c.Radius * c.Radius;
