@@ -18,7 +18,7 @@ WITH_DISPLAY := tools/with-display
 
 PREFIX  ?= /usr/local
 
-.PHONY: all deps configure build build-sanitized run test bench install package clean
+.PHONY: all deps configure build build-sanitized run test soak soak-sanitized bench install package clean
 
 all: build
 
@@ -67,6 +67,17 @@ run: configure
 test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
 	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --repeat until-pass:3'
+
+# The exerciser for a million events (MORVEX_EXERCISE_EVENTS sets it), printing its progress and
+# memory; it fails if the resident memory grows after the warm-up. Not part of make test.
+soak: configure
+	cmake --build $(BUILD) -j $(JOBS) --target exerciser_tests
+	$(WITH_DISPLAY) env MORVEX_SOAK=1 $(BUILD)/tests/app/exerciser_tests
+
+# The same in the sanitized tree, 100 000 events by default.
+soak-sanitized: build-sanitized
+	$(WITH_DISPLAY) env $(SANITIZER_ENV) MORVEX_SOAK=1 MORVEX_EXERCISE_EVENTS=$${MORVEX_EXERCISE_EVENTS:-100000} \
+	  $(SANITIZE_BUILD)/tests/app/exerciser_tests
 
 bench: build
 	$(WITH_DISPLAY) $(MAKE) --no-print-directory -C $(BUILD) run-benchmarks
