@@ -59,14 +59,11 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
 	$(BUILD)/src/app/morvex3d
 
-# Both trees run serially under one display. In the sanitized tree a failed test gets up to two
-# more runs: now and then LeakSanitizer's own tracer crashes at exit while it scans the threads
-# ("Tracer caught signal 11" in __lsan::ScanRangeForPointers, "LeakSanitizer has encountered a
-# fatal error"; two or three tests in about one full run of three, never in 55 runs of one test
-# alone), which says nothing of the test; a real fault, a leak included, fails every run.
+# Both trees run serially under one display. In the sanitized tree a test is run again only when
+# LeakSanitizer's own tracer crashed at exit after the test passed (docs/testing.md).
 test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
-	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --repeat until-pass:3'
+	  env $(SANITIZER_ENV) tools/run-sanitized-tests $(SANITIZE_BUILD)'
 
 # The exerciser for a million events (MORVEX_EXERCISE_EVENTS sets it), printing its progress and
 # memory; it fails if the resident memory grows after the warm-up. Not part of make test.
