@@ -71,7 +71,7 @@ soak: configure
 	cmake --build $(BUILD) -j $(JOBS) --target exerciser_tests
 	$(WITH_DISPLAY) env MORVEX_SOAK=1 $(BUILD)/tests/app/exerciser_tests
 
-# The same in the sanitized tree, 100 000 events by default.
+# The same in the sanitized tree, 100 000 events by default, the memory not checked.
 soak-sanitized: build-sanitized
 	$(WITH_DISPLAY) env $(SANITIZER_ENV) MORVEX_SOAK=1 MORVEX_EXERCISE_EVENTS=$${MORVEX_EXERCISE_EVENTS:-100000} \
 	  $(SANITIZE_BUILD)/tests/app/exerciser_tests

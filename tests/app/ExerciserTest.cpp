@@ -57,6 +57,14 @@ long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// AddressSanitizer keeps freed blocks in its quarantine and never gives its pools back, so there
+// the resident memory says how full those are, not whether the program holds more.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ResidentMemoryIsOurs = false;
+#else
+constexpr bool ResidentMemoryIsOurs = true;
+#endif
+
 bool SameBoard(const game::TGame& a, const game::TGame& b) {
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y)
@@ -440,8 +448,10 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
                       << " before " << warmLowestKiB / 1024.0 << " MiB), ";
         std::cout << endKiB / 1024.0 << " MiB at the end (lowest of the last events " << lastLowestKiB / 1024.0
                   << " MiB)" << std::endl;
-        if (events > warmUp) {
+        if (events > warmUp && ResidentMemoryIsOurs) {
             EXPECT_LT(lastLowestKiB - warmLowestKiB, maxGrowthKiB) << "resident memory grew after the warm-up";
+        } else if (events > warmUp) {
+            std::cout << "[ soak ] the memory is not checked: AddressSanitizer's allocator holds it" << std::endl;
         }
     }
 }
