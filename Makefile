@@ -45,10 +45,13 @@ build: configure
 # (tests/lsan.supp names them); with the stacks cut to the allocating function itself, those
 # names match only allocations made inside the libraries, never ones our code makes while they
 # call it (an event handler runs inside Qt's loop). For deeper allocation stacks when hunting a
-# fault, run the test again by hand with malloc_context_size=30.
+# fault, run the test again by hand with malloc_context_size=30. Mesa's llvmpipe draws on the
+# calling thread alone: its idle worker threads made LeakSanitizer's tracer crash now and then at
+# exit (docs/testing.md); the pictures are the same.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1:malloc_context_size=2 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
-                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+                 LP_NUM_THREADS=0
 
 build-sanitized: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF $(CMAKE_FLAGS)
