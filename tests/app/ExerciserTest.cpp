@@ -32,6 +32,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +56,13 @@ long ResidentKiB() {
     long size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What the program holds of the C heap, freed blocks not counted: when resident memory grows and
+// this does not, the heap is fragmenting rather than filling.
+double HeapInUseMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 // AddressSanitizer keeps freed blocks in its quarantine and never gives its pools back, so there
@@ -352,6 +360,7 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
     const TClock::time_point start = TClock::now();
     TClock::time_point lastProgress = start;
     long lowestKiB = -1;  // over the events since the last progress line
+    double lowestHeapMiB = -1;
     long warmLowestKiB = -1, warmKiB = -1, lastLowestKiB = -1;
     const auto progress = [&](long done) {
         const TClock::time_point now = TClock::now();
@@ -361,9 +370,10 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
         std::cout << "[ soak ] " << done << " events, " << std::fixed << std::setprecision(0)
                   << (seconds > 0 ? since / seconds : 0.0) << " events/s, resident " << std::setprecision(1)
                   << ResidentKiB() / 1024.0 << " MiB, lowest of the last " << since << " events "
-                  << lowestKiB / 1024.0 << " MiB" << std::endl;
+                  << lowestKiB / 1024.0 << " MiB, heap in use at least " << lowestHeapMiB << " MiB" << std::endl;
         lastLowestKiB = lowestKiB;
         lowestKiB = -1;
+        lowestHeapMiB = -1;
     };
 
     for (long i = 0; i < events; ++i) {
@@ -415,6 +425,8 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
             if (done % sampleEvery == 0 || done == events) {
                 const long now = ResidentKiB();
                 lowestKiB = lowestKiB < 0 ? now : std::min(lowestKiB, now);
+                const double heap = HeapInUseMiB();
+                lowestHeapMiB = lowestHeapMiB < 0 ? heap : std::min(lowestHeapMiB, heap);
                 if (done == warmUp) warmKiB = now;
             }
             if (done % progressEvery == 0 || done == events) {
