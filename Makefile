@@ -18,7 +18,7 @@ WITH_DISPLAY := tools/with-display
 
 PREFIX  ?= /usr/local
 
-.PHONY: all deps configure build build-sanitized run test bench install package clean
+.PHONY: all deps configure build build-sanitized run test soak soak-sanitized bench install package clean
 
 all: build
 
@@ -45,10 +45,13 @@ build: configure
 # (tests/lsan.supp names them); with the stacks cut to the allocating function itself, those
 # names match only allocations made inside the libraries, never ones our code makes while they
 # call it (an event handler runs inside Qt's loop). For deeper allocation stacks when hunting a
-# fault, run the test again by hand with malloc_context_size=30.
+# fault, run the test again by hand with malloc_context_size=30. Mesa's llvmpipe draws on the
+# calling thread alone: its idle worker threads made LeakSanitizer's tracer crash now and then at
+# exit (docs/testing.md); the pictures are the same.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1:malloc_context_size=2 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
-                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+                 LP_NUM_THREADS=0
 
 build-sanitized: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF $(CMAKE_FLAGS)
@@ -59,14 +62,22 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
 	$(BUILD)/src/app/morvex3d
 
-# Both trees run serially under one display. In the sanitized tree a failed test gets up to two
-# more runs: now and then LeakSanitizer's own tracer crashes at exit while it scans the threads
-# ("Tracer caught signal 11" in __lsan::ScanRangeForPointers, "LeakSanitizer has encountered a
-# fatal error"; two or three tests in about one full run of three, never in 55 runs of one test
-# alone), which says nothing of the test; a real fault, a leak included, fails every run.
+# Both trees run serially under one display. In the sanitized tree a test is run again only when
+# LeakSanitizer's own tracer crashed at exit after the test passed (docs/testing.md).
 test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
-	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --repeat until-pass:3'
+	  env $(SANITIZER_ENV) tools/run-sanitized-tests $(SANITIZE_BUILD)'
+
+# The exerciser for a million events (MORVEX_EXERCISE_EVENTS sets it), printing its progress and
+# memory; it fails if the resident memory grows after the warm-up. Not part of make test.
+soak: configure
+	cmake --build $(BUILD) -j $(JOBS) --target app_exerciser_tests
+	$(WITH_DISPLAY) env MORVEX_SOAK=1 $(BUILD)/tests/app/app_exerciser_tests
+
+# The same in the sanitized tree, 100 000 events by default, the memory not checked.
+soak-sanitized: build-sanitized
+	$(WITH_DISPLAY) env $(SANITIZER_ENV) MORVEX_SOAK=1 MORVEX_EXERCISE_EVENTS=$${MORVEX_EXERCISE_EVENTS:-100000} \
+	  $(SANITIZE_BUILD)/tests/app/app_exerciser_tests
 
 # Two parts under their own headings, and the second runs even when the first fails: the
 # micro-benchmarks (game core, frame), then the program's process measurements (bench/perf).

@@ -3,6 +3,12 @@
 //
 // MORVEX_EXERCISE_SEED and MORVEX_EXERCISE_EVENTS choose the run; a failure names the seed, the
 // event and the events before it, so the same run can be repeated.
+//
+// MORVEX_SOAK=1 makes it the soak (make soak): a million events by default, another seed, a
+// progress line every 10 000 events with the resident memory, and at the end a check that the
+// memory stayed flat after the warm-up. The memory compared is the lowest of the samples taken
+// over 10 000 events: a frame or a box being made lifts a single sample by a megabyte or two, a
+// leak lifts them all.
 
 #include "AppTestSupport.h"
 
@@ -13,15 +19,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <numbers>
 #include <random>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +50,28 @@ std::string Text(TVec3 v) {
     s << "(" << v.X << "," << v.Y << "," << v.Z << ")";
     return s.str();
 }
+
+// The resident memory of this process: the window, Qt and Mesa all run in it.
+long ResidentKiB() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What the program holds of the C heap, freed blocks not counted: when resident memory grows and
+// this does not, the heap is fragmenting rather than filling.
+double HeapInUseMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
+
+// AddressSanitizer keeps freed blocks in its quarantine and never gives its pools back, so there
+// the resident memory says how full those are, not whether the program holds more.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ResidentMemoryIsOurs = false;
+#else
+constexpr bool ResidentMemoryIsOurs = true;
+#endif
 
 bool SameBoard(const game::TGame& a, const game::TGame& b) {
     for (int x = 0; x < 4; ++x)
@@ -76,8 +110,10 @@ struct TExerciser {
     std::deque<std::string> Recent;  // the last events, for the failure report
     Qt::MouseButton Held = Qt::NoButton;
     bool Started = false;  // a game has been started at least once
-    int NewGamesSeen = 0;
-    int TurnsSeen = 0;
+    long NewGamesSeen = 0;
+    long TurnsSeen = 0;
+    long BoxesSeen = 0;
+    long FailuresShown = 0;  // boxes that showed an injected failure
 
     TRecordingOutside ReplayOutside;
     game::TGame Replay{ReplayOutside};
@@ -229,13 +265,31 @@ struct TExerciser {
         if (polar < 0.025 - 1e-3 || polar > std::numbers::pi - 0.025 + 1e-3)
             return "the camera's polar angle is " + std::to_string(polar);
 
+        return {};
+    }
+
+    // Checks and counts the boxes closed since the last call, and forgets them, so that a long
+    // run keeps no record that grows.
+    std::string TakeBoxes() {
+        std::string why;
         for (const auto& box : Closer.Boxes) {
             const QString& t = box.Text;
             if (t != "YOU WIN! :)" && t != "YOU LOOSE! :(" && t != "GAME OVER!" &&
-                t != app::TMessageBox::DisplayText(app::Tf_Main::HelpText) && t != InjectedFailure)
-                return "a box said \"" + t.toStdString() + "\"";
+                t != app::TMessageBox::DisplayText(app::Tf_Main::HelpText) && t != InjectedFailure && why.empty())
+                why = "a box said \"" + t.toStdString() + "\"";
+            ++BoxesSeen;
+            FailuresShown += t == InjectedFailure;
         }
-        return {};
+        Closer.Boxes.clear();
+        return why;
+    }
+
+    // The replay's outside records every call and keeps every piece it ever made; drop what a
+    // finished game no longer needs.
+    void ForgetReplayHistory() {
+        ReplayOutside.ClearRecords();
+        auto& pieces = ReplayOutside.Pieces;
+        while (!pieces.empty() && !pieces.front().Alive) pieces.pop_front();
     }
 
     std::string CompareWithReplay() const {
@@ -264,8 +318,14 @@ struct TExerciser {
 }  // namespace
 
 TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
-    const unsigned seed = unsigned(EnvNumber("MORVEX_EXERCISE_SEED", 20261216));
-    const long events = long(EnvNumber("MORVEX_EXERCISE_EVENTS", 20000));
+    const bool soak = EnvNumber("MORVEX_SOAK", 0) != 0;
+    const unsigned seed = unsigned(EnvNumber("MORVEX_EXERCISE_SEED", soak ? 13052027 : 20261216));
+    const long events = long(EnvNumber("MORVEX_EXERCISE_EVENTS", soak ? 1000000 : 20000));
+    // Until then Qt, Mesa and the allocator are still filling their caches and pools.
+    const long warmUp = 20000;
+    const long maxGrowthKiB = 1024;
+    const long progressEvery = 10000;  // also the window over which the lowest memory is taken
+    const long sampleEvery = 100;
     TExerciser ex(seed);
     ex.Main = ShowMainWindow();
     ASSERT_NE(ex.Main, nullptr) << "the main window was never exposed";
@@ -296,6 +356,26 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
                       << report;
     };
 
+    using TClock = std::chrono::steady_clock;
+    const TClock::time_point start = TClock::now();
+    TClock::time_point lastProgress = start;
+    long lowestKiB = -1;  // over the events since the last progress line
+    double lowestHeapMiB = -1;
+    long warmLowestKiB = -1, warmKiB = -1, lastLowestKiB = -1;
+    const auto progress = [&](long done) {
+        const TClock::time_point now = TClock::now();
+        const double seconds = std::chrono::duration<double>(now - lastProgress).count();
+        const long since = done % progressEvery == 0 ? progressEvery : done % progressEvery;
+        lastProgress = now;
+        std::cout << "[ soak ] " << done << " events, " << std::fixed << std::setprecision(0)
+                  << (seconds > 0 ? since / seconds : 0.0) << " events/s, resident " << std::setprecision(1)
+                  << ResidentKiB() / 1024.0 << " MiB, lowest of the last " << since << " events "
+                  << lowestKiB / 1024.0 << " MiB, heap in use at least " << lowestHeapMiB << " MiB" << std::endl;
+        lastLowestKiB = lowestKiB;
+        lowestKiB = -1;
+        lowestHeapMiB = -1;
+    };
+
     for (long i = 0; i < events; ++i) {
         if (main.Game.GameOver && ex.Chance(5)) {
             if (const std::string why = ex.CheckKeyboardLock(); !why.empty()) return fail(i, why);
@@ -305,12 +385,12 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
         const int ownedBefore = OwnedCells(main.Game);
         const std::uint32_t seedBefore = main.Game.RandomSeed;
 
-        const std::size_t boxesBefore = ex.Closer.Boxes.size();
         ex.Recent.push_back(ex.SendRandomEvent());
         while (ex.Recent.size() > 20) ex.Recent.pop_front();
         // A closed box gives the keyboard back to the window (Ctrl+N needs it active).
-        if (ex.Closer.Boxes.size() != boxesBefore && !QTest::qWaitForWindowActive(&main, 2000))
+        if (!ex.Closer.Boxes.empty() && !QTest::qWaitForWindowActive(&main, 2000))
             return fail(i, "the window did not get the keyboard back after a box closed");
+        if (const std::string why = ex.TakeBoxes(); !why.empty()) return fail(i, why);
 
         if (newGames != gamesBefore) {
             ex.Started = true;
@@ -337,8 +417,22 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
             main.GLSViewer->SceneChanged();  // a real frame, not the one kept
             if (main.GLSViewer->grabFramebuffer().isNull()) return fail(i, "no frame could be drawn");
         }
-        if (i % 500 == 499 || i + 1 == events) {
-            if (const std::string why = ex.CompareWithReplay(); !why.empty()) return fail(i, why);
+        if (const std::string why = ex.CompareWithReplay(); !why.empty()) return fail(i, why);
+        ex.ForgetReplayHistory();
+
+        if (soak) {
+            const long done = i + 1;
+            if (done % sampleEvery == 0 || done == events) {
+                const long now = ResidentKiB();
+                lowestKiB = lowestKiB < 0 ? now : std::min(lowestKiB, now);
+                const double heap = HeapInUseMiB();
+                lowestHeapMiB = lowestHeapMiB < 0 ? heap : std::min(lowestHeapMiB, heap);
+                if (done == warmUp) warmKiB = now;
+            }
+            if (done % progressEvery == 0 || done == events) {
+                if (done == warmUp) warmLowestKiB = lowestKiB;
+                progress(done);
+            }
         }
     }
     if (ex.Held != Qt::NoButton) QTest::mouseRelease(main.windowHandle(), ex.Held, {}, ex.ViewPoint(0, 0));
@@ -347,14 +441,29 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
     if (events >= 5000) {
         EXPECT_GT(ex.NewGamesSeen, 10);
         EXPECT_GT(ex.TurnsSeen, 100);
-        EXPECT_FALSE(ex.Closer.Boxes.empty());
+        EXPECT_GT(ex.BoxesSeen, 0);
         // Each injected failure was shown in its box, and the board went on as the replay did.
-        const auto shown = std::count_if(ex.Closer.Boxes.begin(), ex.Closer.Boxes.end(),
-                                         [](const TBoxCloser::TBox& b) { return b.Text == InjectedFailure; });
         EXPECT_GT(thrower.Thrown, 0);
-        EXPECT_EQ(shown, thrower.Thrown);
+        EXPECT_EQ(ex.FailuresShown, thrower.Thrown);
     }
     main.removeEventFilter(&thrower);
     std::cout << "[ exerciser ] seed " << seed << ", " << events << " events, " << ex.NewGamesSeen << " new games, "
-              << ex.TurnsSeen << " turns, " << ex.Closer.Boxes.size() << " boxes\n";
+              << ex.TurnsSeen << " turns, " << ex.BoxesSeen << " boxes\n";
+    if (soak) {
+        const double minutes = std::chrono::duration<double>(TClock::now() - start).count() / 60;
+        const long endKiB = ResidentKiB();
+        std::cout << "[ soak ] " << events << " events in " << std::fixed << std::setprecision(1) << minutes
+                  << " min, " << std::setprecision(0) << events / (minutes * 60) << " events/s; resident "
+                  << std::setprecision(1);
+        if (events > warmUp)
+            std::cout << warmKiB / 1024.0 << " MiB at " << warmUp << " events (lowest of the " << progressEvery
+                      << " before " << warmLowestKiB / 1024.0 << " MiB), ";
+        std::cout << endKiB / 1024.0 << " MiB at the end (lowest of the last events " << lastLowestKiB / 1024.0
+                  << " MiB)" << std::endl;
+        if (events > warmUp && ResidentMemoryIsOurs) {
+            EXPECT_LT(lastLowestKiB - warmLowestKiB, maxGrowthKiB) << "resident memory grew after the warm-up";
+        } else if (events > warmUp) {
+            std::cout << "[ soak ] the memory is not checked: AddressSanitizer's allocator holds it" << std::endl;
+        }
+    }
 }
