@@ -69,12 +69,13 @@ QString WindowsOf(qint64 pid) {
 QString ExactName(const QString& name) { return "^" + QRegularExpression::escape(name) + "$"; }
 
 // An X server of the test's own (1024 x 768), started with the extra arguments given; Display is
-// empty when it did not come up.
+// empty when it did not come up. It never resets: a server resets when its last client goes,
+// and a client connecting just then (openbox, while the test polls for it) fails.
 class TOwnXServer {
 public:
     explicit TOwnXServer(const QStringList& extraArguments = {}) {
         Server.start(QStringLiteral("Xvfb"),
-                     QStringList{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"} + extraArguments);
+                     QStringList{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"} + extraArguments);
         if (!Server.waitForStarted(10000)) return;
         QElapsedTimer clock;
         clock.start();
