@@ -12,7 +12,7 @@ PACKAGES := g++ make cmake pkg-config \
             libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool fonts-dejavu-core \
             desktop-file-utils appstream dpkg-dev file strace openbox \
-            weston qt6-wayland dbus at-spi2-core python3-pyatspi orca
+            weston qt6-wayland libweston-10-dev dbus at-spi2-core python3-pyatspi orca
 
 WITH_DISPLAY := tools/with-display
 

@@ -19,7 +19,9 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError) : Q
     setWindowTitle(ApplicationTitle());
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    // Its title bar carries the close button alone: a box is neither minimised nor maximised.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     const QString shown = DisplayText(text);
     Label = new QLabel(shown, this);

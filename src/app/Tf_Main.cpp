@@ -88,6 +88,10 @@ game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers) {
 Tf_Main::Tf_Main(QWidget* parent)
     : QWidget(parent),
       Port(Scene, [this](std::string_view text) { ShowModalMessage(this, QString::fromUtf8(text.data(), qsizetype(text.size()))); }) {
+    // The title bar offers only what works: the window keeps its size, and window managers do
+    // not maximise a window whose least and greatest sizes are the same.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(WindowCaption);
     setAccessibleName(QStringLiteral("Morvex 3D"));
     setFocusPolicy(Qt::StrongFocus);
@@ -170,7 +174,9 @@ void Tf_Main::ApplyFixedSize(bool fixed) {
 void Tf_Main::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    // The frame cannot be dragged to another size, but a maximised window fills the screen.
+    // The frame cannot be dragged to another size and the title bar has no maximise button, but
+    // should the window be maximised all the same (by the program, or a window manager that
+    // ignores the hints) it fills the screen.
     if (windowState() & Qt::WindowMaximized) {
         ApplyFixedSize(false);
         if (const QScreen* s = screen()) setGeometry(s->availableGeometry());

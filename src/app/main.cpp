@@ -35,15 +35,44 @@ bool OpenGLAvailable(QString& problem) {
 QtMessageHandler PreviousHandler = nullptr;
 QStringList HeldMessages;
 
+QStringList Platforms;
+
+// The platforms Qt tries, picked as Qt picks them: the -platform argument, else QT_QPA_PLATFORM,
+// else the session's type; a name may list several, separated by semicolons.
+QStringList RequestedPlatforms(int argc, char** argv) {
+    QString names;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) names = QString::fromLocal8Bit(argv[i + 1]);
+    if (names.isEmpty()) names = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (names.isEmpty()) names = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ? "wayland" : "xcb";
+    return names.split(u';', Qt::SkipEmptyParts);
+}
+
+QString Variable(const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString::fromLatin1(name) + " is not set" : QString::fromLatin1(name) + "=" + value;
+}
+
+// What each platform tried could not reach, as the player would look for it.
+QString Unreached(const QStringList& platforms) {
+    QStringList parts;
+    for (const QString& platform : platforms) {
+        if (platform.startsWith(QLatin1String("wayland")))
+            parts << "no Wayland compositor could be reached (" + Variable("WAYLAND_DISPLAY") + ")";
+        else if (platform == QLatin1String("xcb"))
+            parts << "no display could be reached (" + Variable("DISPLAY") + ")";
+        else
+            parts << "Qt's platform \"" + platform + "\" could not be started";
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
         HeldMessages << message;
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(
-        stderr, "morvex3d: cannot open a window: no display could be reached (%s)\n",
-        display.isEmpty() ? "DISPLAY is not set" : qPrintable(QStringLiteral("DISPLAY=") + QString::fromLocal8Bit(display)));
+    std::fprintf(stderr, "morvex3d: cannot open a window: %s\n", qPrintable(Unreached(Platforms)));
     std::_Exit(1);
 }
 
@@ -57,6 +86,7 @@ void EndStartup() {
 
 int main(int argc, char** argv) {
     app::SetDefaultSurfaceFormat();
+    Platforms = RequestedPlatforms(argc, argv);
     PreviousHandler = qInstallMessageHandler(StartupMessageHandler);
     app::TApplication application(argc, argv);
     EndStartup();

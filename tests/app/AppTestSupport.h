@@ -57,13 +57,22 @@ private:
     app::TMessageBox* Current = nullptr;
 };
 
+// Whether the tests run on an X server; otherwise Qt talks to a Wayland compositor.
+inline bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 // Shows a fresh main window and waits until it is exposed and has drawn its first frame.
 inline std::unique_ptr<app::Tf_Main> ShowMainWindow() {
     auto window = std::make_unique<app::Tf_Main>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-    window->activateWindow();
-    (void)QTest::qWaitForWindowActive(window.get(), 2000);
+    if (OnX11()) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get(), 2000);
+    } else {
+        // A compositor gives a window the keyboard through its seat; a headless weston has none,
+        // so the window is made the active one here, as its focus would make it.
+        QApplication::setActiveWindow(window.get());
+    }
     (void)QTest::qWaitFor([&] { return window->GLSViewer->FramesDrawn() > 0; }, 5000);
     return window;
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 struct Window : ::testing::Test {
@@ -26,7 +28,9 @@ struct Window : ::testing::Test {
 TEST_F(Window, KeepsItsDesignedGeometry) {
     EXPECT_EQ(Main->size(), QSize(535, 472));
     EXPECT_EQ(Main->minimumSize(), Main->maximumSize());
-    EXPECT_EQ(Main->frameGeometry().topLeft(), QPoint(286, 127));
+    if (OnX11()) {  // under Wayland the position is the compositor's choice
+        EXPECT_EQ(Main->frameGeometry().topLeft(), QPoint(286, 127));
+    }
     EXPECT_EQ(InClient(Main->tb_Toolbar), QRect(0, 0, 535, 24));
     EXPECT_EQ(InClient(Main->tb_NewGame).size(), QSize(23, 22));
     EXPECT_EQ(InClient(Main->tb_Help).size(), QSize(23, 22));
@@ -54,6 +58,7 @@ TEST_F(Window, DrawsOnlyAfterAChange) {
 
 // Shown again, the window shows the frame the view kept, without drawing it anew.
 TEST_F(Window, ShownAgainItShowsTheSamePicture) {
+    if (!OnX11()) GTEST_SKIP() << "reads the window back from the X server's screen";
     TBoxCloser closer;
     const long framesBeforeTurn = Main->GLSViewer->FramesDrawn();
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
@@ -151,23 +156,28 @@ TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
         QSize label;
         QPoint centre;
         int width = 0;
+        // The label's own metrics: under Wayland they differ a little from the application font's.
+        std::optional<QFontMetrics> drawn;
         closer.WhileOpen = [&](app::TMessageBox& box) {
             label = box.TextLabel()->size();
             centre = box.frameGeometry().center();
             width = box.width();
+            drawn.emplace(box.TextLabel()->fontMetrics());
         };
         app::ShowModalMessage(Main.get(), c.Text);
         ASSERT_EQ(closer.Boxes.size(), 1u) << c.Name;
-        const int lines = label.height() / metrics.lineSpacing();
+        const int lines = label.height() / drawn->lineSpacing();
         if (c.Wraps) {
             EXPECT_LE(label.width(), limit) << c.Name;
-            EXPECT_GE(label.width(), limit - metrics.horizontalAdvance(word)) << c.Name;
+            EXPECT_GE(label.width(), limit - drawn->horizontalAdvance(word)) << c.Name;
             EXPECT_GE(lines, 3) << c.Name;
         } else {
-            EXPECT_NEAR(label.width(), metrics.horizontalAdvance(c.Text), 1) << c.Name;
+            EXPECT_NEAR(label.width(), drawn->horizontalAdvance(c.Text), 1) << c.Name;
             EXPECT_EQ(lines, 1) << c.Name;
         }
-        EXPECT_LE((centre - Main->screen()->availableGeometry().center()).manhattanLength(), 2) << c.Name;
+        if (OnX11()) {  // under Wayland the compositor places every window; a client cannot
+            EXPECT_LE((centre - Main->screen()->availableGeometry().center()).manhattanLength(), 2) << c.Name;
+        }
         EXPECT_GE(width, app::TMessageBox::CaptionWidth(app::ApplicationTitle())) << c.Name << ": no room for the caption";
     }
 }

@@ -46,7 +46,7 @@ class TOwnXServer {
 public:
     explicit TOwnXServer(const QStringList& extraArguments = {}) {
         Server.start(QStringLiteral("Xvfb"),
-                     QStringList{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"} + extraArguments);
+                     QStringList{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"} + extraArguments);
         if (!Server.waitForStarted(10000)) return;
         QElapsedTimer clock;
         clock.start();

@@ -171,3 +171,28 @@ unsigned long WaitForWindow(const char* display, long pid, const std::string& na
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
+
+TMotifHints MotifHints(const char* display, unsigned long window) {
+    const TConnection connection(display);
+    TMotifHints hints;
+    if (connection.Display == nullptr) return hints;
+    const Atom type = XInternAtom(connection.Display, "_MOTIF_WM_HINTS", True);
+    if (type == None) return hints;
+    const std::vector<long> items = Property(connection.Display, window, "_MOTIF_WM_HINTS", type, 5);
+    if (items.size() < 3) return hints;
+    hints = {true, items[0], items[1], items[2]};
+    return hints;
+}
+
+std::vector<std::string> AllowedActions(const char* display, unsigned long window) {
+    const TConnection connection(display);
+    std::vector<std::string> names;
+    if (connection.Display == nullptr) return names;
+    for (const long atom : Property(connection.Display, window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM, 64)) {
+        char* name = XGetAtomName(connection.Display, Atom(atom));
+        if (name == nullptr) continue;
+        names.emplace_back(name);
+        XFree(name);
+    }
+    return names;
+}

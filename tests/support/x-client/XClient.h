@@ -66,3 +66,17 @@ struct TWindowFrame {
     int ClientHeight = 0;
 };
 TWindowFrame OuterFrame(const char* display, unsigned long window);
+
+// The decorations a window asks its window manager for (_MOTIF_WM_HINTS: flags, functions,
+// decorations, in Motif's bits); Known is false when the window sets none.
+struct TMotifHints {
+    bool Known = false;
+    long Flags = 0;
+    long Functions = 0;
+    long Decorations = 0;
+};
+TMotifHints MotifHints(const char* display, unsigned long window);
+
+// The names of what the window manager lets a player do with the window (_NET_WM_ALLOWED_ACTIONS),
+// such as "_NET_WM_ACTION_CLOSE".
+std::vector<std::string> AllowedActions(const char* display, unsigned long window);

@@ -1,0 +1,152 @@
+// The built program on Wayland: natively on the compositor the Wayland leg starts (tools/with-weston),
+// and without any compositor to reach.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The compositor's whole screen, read back with weston-screenshooter (weston runs with --debug).
+QImage CompositorScreen(const QString& folder) {
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder);
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) return {};
+    QImage screen;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.png")})) {
+        screen.load(QDir(folder).filePath(name));
+        QFile::remove(QDir(folder).filePath(name));
+    }
+    return screen.convertToFormat(QImage::Format_RGB32);
+}
+
+// The rows and columns with more than 200 black pixels, from the first to the last: the view.
+QRect BlackArea(const QImage& screen) {
+    std::vector<int> rows(static_cast<std::size_t>(screen.height())), columns(static_cast<std::size_t>(screen.width()));
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == 0) ++rows[static_cast<std::size_t>(y)], ++columns[static_cast<std::size_t>(x)];
+    }
+    const auto span = [](const std::vector<int>& counts) {
+        const auto many = [](int count) { return count > 200; };
+        const auto first = std::find_if(counts.begin(), counts.end(), many);
+        const auto last = std::find_if(counts.rbegin(), counts.rend(), many);
+        return first == counts.end() ? std::pair{0, -1}
+                                     : std::pair{int(first - counts.begin()), int(counts.rend() - last) - 1};
+    };
+    const auto [top, bottom] = span(rows);
+    const auto [left, right] = span(columns);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+int GreyPixels(const QImage& screen, const QRect& area) {
+    int grey = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            // weston's compositing moves a grey by a step or two between the channels
+            grey += c.red() > 40 && std::abs(c.red() - c.green()) <= 3 && std::abs(c.green() - c.blue()) <= 3;
+        }
+    return grey;
+}
+
+}  // namespace
+
+TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        GTEST_SKIP() << "runs on the Wayland leg's compositor (tools/with-weston)";
+    if (QStandardPaths::findExecutable(QStringLiteral("weston-screenshooter")).isEmpty())
+        GTEST_SKIP() << "weston-screenshooter is not installed";
+#ifndef MORVEX_WESTON_CLOSES_WINDOWS
+    GTEST_SKIP() << "no close-windows module for weston (libweston-10-dev is not installed)";
+#endif
+    QTemporaryDir shots;
+    ASSERT_TRUE(shots.isValid());
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));  // no way back to X11
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
+    ASSERT_TRUE(game.waitForStarted(10000));
+
+    // The view is the black 531 x 444 below the toolbar, inside the panel's bevels: the client
+    // area around it is 535 x 472 (the window tests check that layout on this platform too).
+    // Where the compositor put the window is its own choice. Qt 6.4 keeps the margins of its
+    // client-side title bar for a window drawn through OpenGL but draws no title bar there, and
+    // the picture is shifted right by the 3-pixel margin: the view's last column and the right
+    // bevel fall outside the surface, so 530 columns of the view are seen.
+    QImage screen;
+    QRect view;
+    int grey = 0;
+    const auto seen = [&] { return view.height() == 444 && view.width() >= 530 && view.width() <= 531 && grey >= 500; };
+    for (int attempt = 0; attempt < 60 && !seen(); ++attempt) {
+        QTest::qWait(250);
+        screen = CompositorScreen(shots.path());
+        view = BlackArea(screen);
+        grey = view.isNull() ? 0 : GreyPixels(screen, view);
+    }
+    ASSERT_FALSE(screen.isNull()) << "weston-screenshooter read nothing back";
+    EXPECT_EQ(view.height(), 444);
+    EXPECT_GE(view.width(), 530);
+    EXPECT_LE(view.width(), 531);
+    EXPECT_GE(grey, 500) << "no lattice drawn";
+
+    // As a title bar's close button would: the compositor asks the window to close.
+    QFile request(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("close-windows")));
+    ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+    request.close();
+    ASSERT_TRUE(game.waitForFinished(10000)) << "the program did not end when the compositor closed its window";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+}
+
+// As without an X display: one line that names what could not be reached, and status 1.
+TEST(WaylandProgram, WithoutACompositorSaysSoInOneLineAndExitsNonZero) {
+    QTemporaryDir runtime;  // a valid runtime folder, so that only the socket is missing
+    ASSERT_TRUE(runtime.isValid());
+    const QString compositor = QStringLiteral("no Wayland compositor could be reached (WAYLAND_DISPLAY=morvex-none)");
+    const struct {
+        const char* Name;
+        QString Platform;  // QT_QPA_PLATFORM; empty: not set
+        QStringList Arguments;
+        bool WithDisplay;
+        QString Expected;
+    } cases[] = {
+        {"QT_QPA_PLATFORM=wayland", "wayland", {}, true, compositor},
+        {"-platform wayland over QT_QPA_PLATFORM=xcb", "xcb", {"-platform", "wayland"}, true, compositor},
+        {"wayland, then xcb without DISPLAY", "wayland;xcb", {}, false,
+         compositor + "; no display could be reached (DISPLAY is not set)"},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("morvex-none"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), c.Platform);
+        if (!c.WithDisplay) environment.remove(QStringLiteral("DISPLAY"));
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(MORVEX3D_PROGRAM), c.Arguments);
+        ASSERT_TRUE(game.waitForFinished(10000)) << c.Name;
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << c.Name;  // no abort, no crash
+        EXPECT_EQ(game.exitCode(), 1) << c.Name;
+        const QString error = QString::fromLocal8Bit(game.readAllStandardError()).trimmed();
+        EXPECT_EQ(error, "morvex3d: cannot open a window: " + c.Expected) << c.Name;
+    }
+}
