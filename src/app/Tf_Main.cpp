@@ -1,5 +1,6 @@
 #include "Tf_Main.h"
 
+#include "BoardAccessible.h"
 #include "MessageBox.h"
 
 #include <qdrawutil.h>
@@ -154,6 +155,7 @@ Tf_Main::Tf_Main(QWidget* parent) : QWidget(parent) {
 
     ApplyFixedSize(true);
     move(DesignedPosition);
+    Accessibility = std::make_unique<TBoardAccessibility>(*this, *GLSViewer, Game, Scene);
 }
 
 Tf_Main::~Tf_Main() { Scene.GLScene.SetOnChange(nullptr); }
@@ -181,6 +183,7 @@ void Tf_Main::changeEvent(QEvent* event) {
 
 void Tf_Main::keyPressEvent(QKeyEvent* event) {
     FormKeyDown(VirtualKeyOf(event->key()), event->modifiers());
+    Accessibility->Refresh();
     event->accept();
 }
 
@@ -247,7 +250,10 @@ void Tf_Main::GLSViewerMouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers
     MouseY = Y;
 }
 
-void Tf_Main::act_NewGameExecute() { Game.NewGame(); }
+void Tf_Main::act_NewGameExecute() {
+    Game.NewGame();
+    Accessibility->Refresh();
+}
 
 void Tf_Main::act_HelpExecute() { ShowModalMessage(this, HelpText); }
 

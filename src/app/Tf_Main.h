@@ -10,8 +10,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class QAction;
+class TBoardAccessibility;
 class QToolBar;
 class QToolButton;
 
@@ -43,6 +45,8 @@ public:
     game::TGame Game{*this};
     std::int32_t MouseX = 0;
     std::int32_t MouseY = 0;
+    // What a screen reader tells of the board; refreshed after every key and action.
+    std::unique_ptr<TBoardAccessibility> Accessibility;
 
     void GLSViewerMouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
     void GLSViewerMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X, std::int32_t Y);
