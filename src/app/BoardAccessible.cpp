@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QToolButton>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -49,8 +50,8 @@ const game::TLine* CompletedLine(const game::TGame& game) {
     return nullptr;
 }
 
-// The view: a focusable object named "Board" whose description is the board's text. It has the
-// focus whenever the window has the keyboard's.
+// The view: the object named "Board", its description the board's text, its one child the report
+// that tells that text.
 class TBoardInterface : public QAccessibleWidget {
 public:
     TBoardInterface(QWidget* view, TBoardAccessibility* owner) : QAccessibleWidget(view, QAccessible::Canvas), Owner(owner) {}
@@ -66,18 +67,66 @@ public:
         }
     }
 
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = true;
-        s.focused = Owner && Owner->Window().hasFocus();
-        return s;
+    int childCount() const override { return Owner ? 2 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return Owner && (index == 0 || index == 1) ? Owner->Report(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; Owner && i < 2; ++i)
+            if (Owner->Report(i) == child) return i;
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Owner && Owner->Window().hasFocus() ? Owner->Report(Owner->CurrentReport()) : nullptr;
     }
 
 private:
     QPointer<TBoardAccessibility> Owner;
 };
 
-// The window: as before, except that the object with the focus is the board.
+// One of the two report objects. The current one is named with the board's text and has the
+// focus while the window has the keyboard's; the other is hidden and nameless.
+class TReportInterface : public QAccessibleInterface {
+public:
+    TReportInterface(TBoardAccessibility* owner, int index) : Owner(owner), Index(index) {}
+
+    bool isValid() const override { return Owner != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Owner ? Owner->View().window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return Owner ? QAccessible::queryAccessibleInterface(&Owner->View()) : nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && Current() ? Owner->Text() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!Owner) return {};
+        const QWidget& view = Owner->View();
+        return {view.mapToGlobal(QPoint(0, 0)), view.size()};
+    }
+    // A role that screen readers do not name, so that the player hears the text alone.
+    QAccessible::Role role() const override { return QAccessible::Client; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.readOnly = true;
+        s.invisible = !Current();
+        s.focused = Current() && Owner->Window().hasFocus();
+        return s;
+    }
+
+private:
+    bool Current() const { return Owner && Owner->CurrentReport() == Index; }
+
+    QPointer<TBoardAccessibility> Owner;
+    int Index;
+};
+
+// The window: as before, except that the object with the focus is the board's report.
 class TWindowInterface : public QAccessibleWidget {
 public:
     TWindowInterface(QWidget* window, TBoardAccessibility* owner) : QAccessibleWidget(window), Owner(owner) {}
@@ -104,11 +153,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     return nullptr;
 }
 
-// Qt makes an object's interface once and keeps it; one made before the factory knew the object
-// is dropped so that the next request goes through the factory.
+// Qt makes an object's interface once and keeps it; one that Qt made before the factory knew the
+// object is dropped, so that the next request goes through the factory.
+template <typename TOurs>
 void ForgetInterface(QWidget& widget) {
-    if (!QAccessible::isActive()) return;  // then nothing has asked for one yet
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+    if (made != nullptr && dynamic_cast<TOurs*>(made) == nullptr)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
@@ -120,16 +170,24 @@ TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const g
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;
     Live().push_back(this);
-    ForgetInterface(window);
-    ForgetInterface(view);
+    ForgetInterface<TWindowInterface>(window);
+    ForgetInterface<TBoardInterface>(view);
+    for (int i = 0; i < 2; ++i) {
+        Reports[i] = new TReportInterface(this, i);
+        QAccessible::registerAccessibleInterface(Reports[i]);  // Qt's cache owns it from here
+    }
     // The toolbar's extension button never shows at this window's size, but it is in the tree.
     for (QToolButton* more : window.findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More buttons"));
     window.installEventFilter(this);
-    Description = Compose();
+    Shown = Look();
+    Description = Compose(Shown, Shown);
 }
 
-TBoardAccessibility::~TBoardAccessibility() { std::erase(Live(), this); }
+TBoardAccessibility::~TBoardAccessibility() {
+    std::erase(Live(), this);
+    for (QAccessibleInterface* report : Reports) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(report));
+}
 
 bool TBoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
     // Qt tells the client that the window has the focus once the focus-in event has been handled;
@@ -141,38 +199,42 @@ bool TBoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
 
 void TBoardAccessibility::AnnounceFocus() {
     if (!QAccessible::isActive() || !WindowWidget.hasFocus()) return;
-    QAccessibleEvent event(&ViewWidget, QAccessible::Focus);
+    QAccessibleEvent event(Reports[Current], QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 
 void TBoardAccessibility::Refresh() {
-    QString text = Compose();
+    const TShown now = Look();
+    if (now == Shown) return;
+    QString text = Compose(now, Shown);
+    Shown = now;
     if (text == Description) return;
     Description = std::move(text);
     if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(&ViewWidget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent changed(&ViewWidget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    Current = 1 - Current;
+    AnnounceFocus();
 }
 
-QString TBoardAccessibility::Compose() {
-    const bool hasGame = Game.Cursor != nullptr;
-    int pieces = 0;
-    int computerPieces = 0;
+TBoardAccessibility::TShown TBoardAccessibility::Look() const {
+    TShown shown;
+    shown.HasGame = Game.Cursor != nullptr;
+    shown.Over = Game.GameOver;
     for (const auto& plane : Game.Board)
         for (const auto& row : plane)
             for (const game::TCell& cell : row) {
-                pieces += cell.Owner != game::Empty;
-                computerPieces += cell.Owner == game::Computer;
+                shown.Pieces += cell.Owner != game::Empty;
+                shown.ComputerPieces += cell.Owner == game::Computer;
             }
-    const bool newGame = hasGame && pieces == 0 && (!HadGame || WasOver || PiecesSeen > 0);
-    const bool computerPlayed = computerPieces > ComputerPiecesSeen && Game.LastComputerMove.x != game::NoMove;
-    HadGame = hasGame;
-    WasOver = Game.GameOver;
-    PiecesSeen = pieces;
-    ComputerPiecesSeen = computerPieces;
+    const scene::TVec3 at = Scene.CursorPosition();
+    shown.Cursor = {std::uint8_t(std::lround(at.X)), std::uint8_t(std::lround(at.Y)), std::uint8_t(std::lround(at.Z))};
+    return shown;
+}
 
-    if (!hasGame) return QStringLiteral("No game yet. ") + NewGameKey;
-    if (Game.GameOver) {
+QString TBoardAccessibility::Compose(const TShown& now, const TShown& before) const {
+    if (!now.HasGame) return QStringLiteral("No game yet. ") + NewGameKey;
+    if (now.Over) {
         const game::TLine* line = CompletedLine(Game);
         if (line == nullptr) return QStringLiteral("Game over: the board is full. ") + NewGameKey;
         const bool won = Game.Cell(line->Cells[0]).Owner == game::Human;
@@ -181,10 +243,9 @@ QString TBoardAccessibility::Compose() {
                         PointText(line->Cells[0]), PointText(line->Cells[3])) +
                NewGameKey;
     }
-    const scene::TVec3 at = Scene.CursorPosition();
-    const game::TCellPos cursor{std::uint8_t(std::lround(at.X)), std::uint8_t(std::lround(at.Y)), std::uint8_t(std::lround(at.Z))};
     QString text;
-    if (newGame) text = QStringLiteral("New game. ");
-    if (computerPlayed) text += QStringLiteral("Computer played %1. ").arg(PointText(Game.LastComputerMove));
-    return text + PointText(cursor) + QStringLiteral(": ") + OwnerText(Game, cursor);
+    if (now.Pieces == 0 && (!before.HasGame || before.Over || before.Pieces > 0)) text = QStringLiteral("New game. ");
+    if (now.ComputerPieces > before.ComputerPieces && Game.LastComputerMove.x != game::NoMove)
+        text += QStringLiteral("Computer played %1. ").arg(PointText(Game.LastComputerMove));
+    return text + PointText(now.Cursor) + QStringLiteral(": ") + OwnerText(Game, now.Cursor) + u'.';
 }
