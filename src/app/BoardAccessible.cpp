@@ -50,8 +50,8 @@ const game::TLine* CompletedLine(const game::TGame& game) {
     return nullptr;
 }
 
-// The view: the object named "Board", its description the board's text, its one child the report
-// that tells that text.
+// The view: the object named "Board", its description the board's text, its children the two
+// reports.
 class TBoardInterface : public QAccessibleWidget {
 public:
     TBoardInterface(QWidget* view, TBoardAccessibility* owner) : QAccessibleWidget(view, QAccessible::Canvas), Owner(owner) {}
@@ -174,7 +174,7 @@ TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const g
     ForgetInterface<TBoardInterface>(view);
     for (int i = 0; i < 2; ++i) {
         Reports[i] = new TReportInterface(this, i);
-        QAccessible::registerAccessibleInterface(Reports[i]);  // Qt's cache owns it from here
+        QAccessible::registerAccessibleInterface(Reports[i]);  // deleted through Qt's cache
     }
     // The toolbar's extension button never shows at this window's size, but it is in the tree.
     for (QToolButton* more : window.findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))

@@ -130,15 +130,25 @@ class TGame:
 NO_GAME = "No game yet. " + NEW_GAME_KEY
 LOST = "Game over: the computer completed the line from x 0, y 3, z 0 to x 0, y 0, z 3. " + NEW_GAME_KEY
 
-# The four-Enter game: each key, what the board says after it, and how a screen reader learns of
-# it: "told" is a change of the focused board's description; "box" is the result box taking the
-# focus; "back" is the focus coming back to the board when the box is closed.
+# The four-Enter game, with a look at the pieces between the turns (the cursor goes back to where
+# the turn left it before the next Enter): each key, what the board says after it, and how a
+# screen reader learns of it: "told" is the focus moving to the board's report of the new text;
+# "box" is the result box taking the focus; "back" is the focus coming back to the board's report
+# when the box is closed.
 FOUR_ENTER_GAME = [
     ("ctrl+n", "New game. x 0, y 0, z 0: empty.", "told"),
     ("Left", "x 1, y 0, z 0: empty.", "told"),
     ("Right", "x 0, y 0, z 0: empty.", "told"),
     ("Return", "Computer played x 0, y 0, z 3. x 0, y 0, z 1: empty.", "told"),
+    ("Down", "x 0, y 0, z 0: your piece.", "told"),
+    ("Up", "x 0, y 0, z 1: empty.", "told"),
+    ("Up", "x 0, y 0, z 2: empty.", "told"),
+    ("Up", "x 0, y 0, z 3: the computer's newest piece.", "told"),
+    ("Down", "x 0, y 0, z 2: empty.", "told"),
+    ("Down", "x 0, y 0, z 1: empty.", "told"),
     ("Return", "Computer played x 0, y 3, z 0. x 0, y 0, z 2: empty.", "told"),
+    ("Up", "x 0, y 0, z 3: a computer piece.", "told"),
+    ("Down", "x 0, y 0, z 2: empty.", "told"),
     ("Return", "Computer played x 0, y 2, z 1. x 1, y 0, z 0: empty.", "told"),
     ("Return", "Computer played x 0, y 2, z 1. x 1, y 0, z 0: empty.", "box"),
     ("Return", LOST, "back"),
