@@ -2,10 +2,11 @@
 """What a screen reader reads of the running program, read through the desktop's accessibility bus
 (AT-SPI) by a real client: pyatspi, and Orca, the screen reader players use.
 
-Run inside a private session bus:  dbus-run-session -- /usr/bin/python3 screen_reader_test.py
-PROGRAM [unittest arguments, e.g. the class to run]. The X display is the caller's (DISPLAY). The script starts the
-AT-SPI bus itself, then the program with its accessibility bridge always on, and plays it with
-real X key events (xdotool). Every process it starts is ended before it returns.
+Run inside a private session bus:
+    dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM [unittest arguments]
+(for instance the name of one test class). The X display is the caller's (DISPLAY). The script
+starts the AT-SPI bus itself, then the program with its accessibility bridge always on, and plays
+it with real X key events (xdotool). Every process it starts is ended before it returns.
 """
 
 import ctypes
@@ -158,7 +159,7 @@ FOUR_ENTER_GAME = [
 
 def setUpModule():
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        raise unittest.SkipTest("run me inside dbus-run-session")
+        raise RuntimeError("no session bus of our own: run me inside dbus-run-session")
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 
