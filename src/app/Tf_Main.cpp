@@ -1,5 +1,6 @@
 #include "Tf_Main.h"
 
+#include "BoardAccessible.h"
 #include "MessageBox.h"
 
 #include <qdrawutil.h>
@@ -158,6 +159,7 @@ Tf_Main::Tf_Main(QWidget* parent)
 
     ApplyFixedSize(true);
     move(DesignedPosition);
+    Accessibility = std::make_unique<TBoardAccessibility>(*this, *GLSViewer, Game, Scene);
 }
 
 Tf_Main::~Tf_Main() { Scene.GLScene.SetOnChange(nullptr); }
@@ -187,6 +189,7 @@ void Tf_Main::changeEvent(QEvent* event) {
 
 void Tf_Main::keyPressEvent(QKeyEvent* event) {
     FormKeyDown(VirtualKeyOf(event->key()), event->modifiers());
+    Accessibility->Refresh();
     event->accept();
 }
 
@@ -223,7 +226,10 @@ void Tf_Main::GLSViewerMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
     MouseY = y;
 }
 
-void Tf_Main::act_NewGameExecute() { Game.NewGame(); }
+void Tf_Main::act_NewGameExecute() {
+    Game.NewGame();
+    Accessibility->Refresh();
+}
 
 void Tf_Main::act_HelpExecute() { ShowModalMessage(this, HelpText); }
 

@@ -12,12 +12,15 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QToolBar;
 class QToolButton;
 
 namespace app {
+
+class TBoardAccessibility;
 
 // The game's one window: a toolbar with New Game and Help above the 3-D view. It owns the scene,
 // the game and the port between them, and hands the game's keys and the view's drags on.
@@ -48,6 +51,8 @@ public:
     game::TGame Game{Port};
     std::int32_t MouseX = 0;
     std::int32_t MouseY = 0;
+    // What a screen reader tells of the board; refreshed after every key and action.
+    std::unique_ptr<TBoardAccessibility> Accessibility;
 
     void GLSViewerMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifierState, std::int32_t x, std::int32_t y);
     void GLSViewerMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifierState, std::int32_t x, std::int32_t y);

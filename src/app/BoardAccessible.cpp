@@ -1,0 +1,256 @@
+#include "BoardAccessible.h"
+
+#include "game/Lines.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
+#include <QToolButton>
+#include <QWindow>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace app {
+
+const QString TBoardAccessibility::Name = QStringLiteral("Board");
+
+namespace {
+
+const QString NewGameKey = QStringLiteral("Press Control+N for a new game.");
+
+// The windows whose board is told; the factory below finds the board's owner here.
+std::vector<TBoardAccessibility*>& Live() {
+    static std::vector<TBoardAccessibility*> live;
+    return live;
+}
+
+QString PointText(game::TCellPos p) { return QStringLiteral("x %1, y %2, z %3").arg(p.x).arg(p.y).arg(p.z); }
+
+QString OwnerText(const game::TGame& game, game::TCellPos p) {
+    switch (game.Cell(p).Owner) {
+        case game::Empty:
+            return QStringLiteral("empty");
+        case game::Human:
+            return QStringLiteral("your piece");
+        default:
+            return p == game.LastComputerMove ? QStringLiteral("the computer's newest piece") : QStringLiteral("a computer piece");
+    }
+}
+
+// The first completed line, as the evaluation finds it; nullptr when there is none.
+const game::TLine* CompletedLine(const game::TGame& game) {
+    for (const game::TLine& line : game::Lines) {
+        const std::uint8_t owner = game.Cell(line.Cells[0]).Owner;
+        if (owner != game::Empty &&
+            std::all_of(line.Cells.begin(), line.Cells.end(), [&](game::TCellPos p) { return game.Cell(p).Owner == owner; }))
+            return &line;
+    }
+    return nullptr;
+}
+
+// The view: the object named "Board", its description the board's text, its children the two
+// reports.
+class TBoardInterface : public QAccessibleWidget {
+public:
+    TBoardInterface(QWidget* view, TBoardAccessibility* owner) : QAccessibleWidget(view, QAccessible::Canvas), Owner(owner) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return TBoardAccessibility::Name;
+            case QAccessible::Description:
+                return Owner ? Owner->Text() : QString();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return Owner ? 2 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return Owner && (index == 0 || index == 1) ? Owner->Report(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; Owner && i < 2; ++i)
+            if (Owner->Report(i) == child) return i;
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Owner && Owner->Window().hasFocus() ? Owner->Report(Owner->CurrentReport()) : nullptr;
+    }
+
+private:
+    QPointer<TBoardAccessibility> Owner;
+};
+
+// One of the two report objects. The current one is named with the board's text and has the
+// focus while the window has the keyboard's; the other is hidden and nameless.
+class TReportInterface : public QAccessibleInterface {
+public:
+    TReportInterface(TBoardAccessibility* owner, int index) : Owner(owner), Index(index) {}
+
+    bool isValid() const override { return Owner != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Owner ? Owner->View().window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return Owner ? QAccessible::queryAccessibleInterface(&Owner->View()) : nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && Current() ? Owner->Text() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!Owner) return {};
+        const QWidget& view = Owner->View();
+        return {view.mapToGlobal(QPoint(0, 0)), view.size()};
+    }
+    // A role that screen readers do not name, so that the player hears the text alone.
+    QAccessible::Role role() const override { return QAccessible::Client; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.readOnly = true;
+        s.invisible = !Current();
+        s.focused = Current() && Owner->Window().hasFocus();
+        return s;
+    }
+
+private:
+    bool Current() const { return Owner && Owner->CurrentReport() == Index; }
+
+    QPointer<TBoardAccessibility> Owner;
+    int Index;
+};
+
+// The window: as before, except that the object with the focus is the board's report.
+class TWindowInterface : public QAccessibleWidget {
+public:
+    TWindowInterface(QWidget* window, TBoardAccessibility* owner) : QAccessibleWidget(window), Owner(owner) {}
+
+    QAccessibleInterface* focusChild() const override {
+        return Owner && Owner->Window().hasFocus() ? QAccessible::queryAccessibleInterface(&Owner->View()) : nullptr;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        return s;
+    }
+
+private:
+    QPointer<TBoardAccessibility> Owner;
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    for (TBoardAccessibility* owner : Live()) {
+        if (object == &owner->View()) return new TBoardInterface(&owner->View(), owner);
+        if (object == &owner->Window()) return new TWindowInterface(&owner->Window(), owner);
+    }
+    return nullptr;
+}
+
+// Qt makes an object's interface once and keeps it; one that Qt made before the factory knew the
+// object is dropped, so that the next request goes through the factory.
+template <typename TOurs>
+void ForgetInterface(QWidget& widget) {
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+    if (made != nullptr && dynamic_cast<TOurs*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+}  // namespace
+
+TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game,
+                                         const scene::TBoardScene& scene)
+    : WindowWidget(window), ViewWidget(view), Game(game), Scene(scene) {
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    (void)installed;
+    Live().push_back(this);
+    ForgetInterface<TWindowInterface>(window);
+    ForgetInterface<TBoardInterface>(view);
+    for (int i = 0; i < 2; ++i) {
+        Reports[i] = new TReportInterface(this, i);
+        QAccessible::registerAccessibleInterface(Reports[i]);  // deleted through Qt's cache
+    }
+    // The toolbar's extension button never shows at this window's size, but it is in the tree.
+    for (QToolButton* more : window.findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More buttons"));
+    window.installEventFilter(this);
+    Shown = Look();
+    Description = Compose(Shown, Shown);
+}
+
+TBoardAccessibility::~TBoardAccessibility() {
+    std::erase(Live(), this);
+    for (QAccessibleInterface* report : Reports) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(report));
+}
+
+bool TBoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
+    // Qt tells the client that the window has the focus once the focus-in event has been handled;
+    // the board's own focus follows that.
+    if (watched == &WindowWidget && event->type() == QEvent::FocusIn && QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &TBoardAccessibility::AnnounceFocus, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void TBoardAccessibility::AnnounceFocus() {
+    if (!QAccessible::isActive() || !WindowWidget.hasFocus()) return;
+    QAccessibleEvent event(Reports[Current], QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TBoardAccessibility::Refresh() {
+    const TShown now = Look();
+    if (now == Shown) return;
+    QString text = Compose(now, Shown);
+    Shown = now;
+    if (text == Description) return;
+    Description = std::move(text);
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent changed(&ViewWidget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    Current = 1 - Current;
+    AnnounceFocus();
+}
+
+TBoardAccessibility::TShown TBoardAccessibility::Look() const {
+    TShown shown;
+    shown.HasGame = Game.Cursor != nullptr;
+    shown.Over = Game.GameOver;
+    for (const auto& plane : Game.Board)
+        for (const auto& row : plane)
+            for (const game::TCell& cell : row) {
+                shown.Pieces += cell.Owner != game::Empty;
+                shown.ComputerPieces += cell.Owner == game::Computer;
+            }
+    const scene::TSphere* marker = Scene.Cursor();
+    const scene::TVec3 at = marker != nullptr ? marker->Position() : scene::TVec3{};
+    shown.Cursor = {std::uint8_t(std::lround(at.X)), std::uint8_t(std::lround(at.Y)), std::uint8_t(std::lround(at.Z))};
+    return shown;
+}
+
+QString TBoardAccessibility::Compose(const TShown& now, const TShown& before) const {
+    if (!now.HasGame) return QStringLiteral("No game yet. ") + NewGameKey;
+    if (now.Over) {
+        const game::TLine* line = CompletedLine(Game);
+        if (line == nullptr) return QStringLiteral("Game over: the board is full. ") + NewGameKey;
+        const bool won = Game.Cell(line->Cells[0]).Owner == game::Human;
+        return QStringLiteral("Game over: %1 the line from %2 to %3. ")
+                   .arg(won ? QStringLiteral("you completed") : QStringLiteral("the computer completed"),
+                        PointText(line->Cells[0]), PointText(line->Cells[3])) +
+               NewGameKey;
+    }
+    QString text;
+    if (now.Pieces == 0 && (!before.HasGame || before.Over || before.Pieces > 0)) text = QStringLiteral("New game. ");
+    if (now.ComputerPieces > before.ComputerPieces && Game.LastComputerMove.x != game::NoMove)
+        text += QStringLiteral("Computer played %1. ").arg(PointText(Game.LastComputerMove));
+    return text + PointText(now.Cursor) + QStringLiteral(": ") + OwnerText(Game, now.Cursor) + u'.';
+}
+
+}  // namespace app
