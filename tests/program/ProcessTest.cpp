@@ -1,5 +1,6 @@
 // The built program itself, started as its own process and played through real X input events
-// (xdotool), the way a player's keyboard reaches it.
+// (xdotool), the way a player's keyboard reaches it; and under a real window manager, where its
+// frames stand and what their title bars offer.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -70,6 +71,41 @@ private:
     QProcess Server;
     std::unique_ptr<TDisplayConnection> Connection;  // see TDisplayConnection
 };
+
+// openbox on an X server of the test's own; both stop with the object. Running tells whether the
+// window manager came up.
+class TOpenboxSession {
+public:
+    TOpenboxSession() {
+        if (Server.Display.isEmpty()) return;
+        DisplayBytes = Server.Display.toLocal8Bit();
+        WindowManager.setProcessEnvironment(EnvironmentWithDisplay(Server.Display));
+        WindowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        WindowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
+        Running = WindowManager.waitForStarted(10000) &&
+                  QTest::qWaitFor([&] { return WindowManagerRunning(DisplayName()); }, 20000);
+    }
+    ~TOpenboxSession() {
+        WindowManager.terminate();
+        WindowManager.waitForFinished(5000);
+    }
+    TOpenboxSession(const TOpenboxSession&) = delete;
+    TOpenboxSession& operator=(const TOpenboxSession&) = delete;
+
+    const QString& Display() const { return Server.Display; }
+    const char* DisplayName() const { return DisplayBytes.constData(); }
+    bool Running = false;
+
+private:
+    TOwnXServer Server;
+    QProcess WindowManager;
+    QByteArray DisplayBytes;
+};
+
+// Motif's decoration and function bits, as window managers read them from _MOTIF_WM_HINTS.
+constexpr long DecorTitle = 1 << 3, DecorMenu = 1 << 4, DecorMinimize = 1 << 5, DecorMaximize = 1 << 6;
+constexpr long FunctionMinimize = 1 << 3, FunctionMaximize = 1 << 4, FunctionClose = 1 << 5;
+constexpr long HintsFunctions = 1 << 0, HintsDecorations = 1 << 1;
 
 int RedPixels(const TWindowPixels& pixels) {
     int count = 0;
@@ -184,6 +220,47 @@ private:
     QProcessEnvironment XdotoolEnvironment;
 };
 
+bool Has(const std::vector<std::string>& actions, const char* action) {
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+struct TTitleBar {
+    bool Menu, Minimise, Maximise, Close;
+};
+
+// What the window asks its title bar to show, and that the window manager allows each of it.
+void ExpectTitleBar(const char* display, unsigned long window, const char* name, TTitleBar expected) {
+    const TMotifHints hints = MotifHints(display, window);
+    ASSERT_TRUE(hints.Known) << name << " sets no _MOTIF_WM_HINTS";
+    ASSERT_TRUE(hints.Flags & HintsDecorations) << name;
+    ASSERT_TRUE(hints.Flags & HintsFunctions) << name;
+    EXPECT_TRUE(hints.Decorations & DecorTitle) << name << " has no title bar";
+    EXPECT_EQ(bool(hints.Decorations & DecorMenu), expected.Menu) << name << ": system menu";
+    EXPECT_EQ(bool(hints.Decorations & DecorMinimize), expected.Minimise) << name << ": minimise button";
+    EXPECT_EQ(bool(hints.Decorations & DecorMaximize), expected.Maximise) << name << ": maximise button";
+    EXPECT_EQ(bool(hints.Functions & FunctionMinimize), expected.Minimise) << name << ": minimising";
+    EXPECT_EQ(bool(hints.Functions & FunctionMaximize), expected.Maximise) << name << ": maximising";
+    EXPECT_EQ(bool(hints.Functions & FunctionClose), expected.Close) << name << ": closing";
+
+    const std::vector<std::string> actions = AllowedActions(display, window);
+    std::string listed;
+    for (const std::string& action : actions) listed += action + " ";
+    const struct {
+        bool Asked;
+        const char* Action;
+    } buttons[] = {
+        {expected.Minimise, "_NET_WM_ACTION_MINIMIZE"},
+        {expected.Maximise, "_NET_WM_ACTION_MAXIMIZE_HORZ"},
+        {expected.Maximise, "_NET_WM_ACTION_MAXIMIZE_VERT"},
+        {expected.Close, "_NET_WM_ACTION_CLOSE"},
+    };
+    for (const auto& button : buttons) {
+        if (button.Asked) {
+            EXPECT_TRUE(Has(actions, button.Action)) << name << " asks for a button the window manager disallows: " << listed;
+        }
+    }
+}
+
 }  // namespace
 
 TEST(Program, PlaysATurnFromRealKeysAndClosesWithStatusZero) {
@@ -262,24 +339,19 @@ TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
 TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
     std::string missing;
     if (!Installed({"xdotool", "Xvfb", "openbox"}, missing)) GTEST_SKIP() << missing << " is not installed";
-    const TOwnXServer server;
-    ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start";
-    const QByteArray display = server.Display.toLocal8Bit();
-    QProcess windowManager;
-    windowManager.setProcessEnvironment(EnvironmentWithDisplay(server.Display));
-    windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    windowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
-    ASSERT_TRUE(windowManager.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return WindowManagerRunning(display.constData()); }, 20000)) << "openbox did not start";
+    const TOpenboxSession session;
+    ASSERT_FALSE(session.Display().isEmpty()) << "Xvfb did not start";
+    ASSERT_TRUE(session.Running) << "openbox did not start";
+    const char* display = session.DisplayName();
 
     TProgramOptions options;
-    options.Display = server.Display;
+    options.Display = session.Display();
     TRunningProgram game(options);
     ASSERT_TRUE(game.Started);
     const unsigned long window = game.WaitForWindow(Caption);
     ASSERT_NE(window, 0UL) << "no window appeared";
     TWindowFrame frame;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (frame = OuterFrame(display.constData(), window)).Known; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (frame = OuterFrame(display, window)).Known; }, 10000));
     EXPECT_EQ(QPoint(frame.X, frame.Y), QPoint(286, 127));
     EXPECT_EQ(QSize(frame.ClientWidth, frame.ClientHeight), QSize(535, 472));
     EXPECT_GT(frame.Height, frame.ClientHeight) << "openbox gave the window no title bar";
@@ -289,17 +361,15 @@ TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
     const unsigned long box = game.WaitForWindow(BoxCaption, 10000);
     ASSERT_NE(box, 0UL) << "the Help box did not appear";
     TWindowFrame boxFrame;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (boxFrame = OuterFrame(display.constData(), box)).Known; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (boxFrame = OuterFrame(display, box)).Known; }, 10000));
     EXPECT_NEAR(boxFrame.X + boxFrame.Width / 2.0, 1024 / 2.0, 1.0);
     EXPECT_NEAR(boxFrame.Y + boxFrame.Height / 2.0, 768 / 2.0, 1.0);
 
-    ASSERT_TRUE(SendCloseRequest(box, display.constData()));
+    ASSERT_TRUE(SendCloseRequest(box, display));
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.WaitForWindow(BoxCaption, 0) == 0; }, 5000))
         << "the box's close button did not close it";
     ASSERT_TRUE(game.CloseAndWait(window));
     EXPECT_EQ(game.Process.exitCode(), 0);
-    windowManager.terminate();
-    windowManager.waitForFinished(5000);
 }
 
 TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {
@@ -367,4 +437,43 @@ TEST(Program, WritesNoFileOfItsOwn) {
         if (!inAllowedPlace) written << name + " " + path;
     }
     EXPECT_TRUE(written.isEmpty()) << written.join(u'\n').toStdString();
+}
+
+TEST(TitleBar, UnderOpenboxEveryButtonShownDoesSomething) {
+    std::string missing;
+    if (!Installed({"xdotool", "Xvfb", "openbox"}, missing)) GTEST_SKIP() << missing << " is not installed";
+    const TOpenboxSession session;
+    ASSERT_FALSE(session.Display().isEmpty()) << "Xvfb did not start";
+    ASSERT_TRUE(session.Running) << "openbox did not start";
+    const char* display = session.DisplayName();
+    TProgramOptions options;
+    options.Display = session.Display();
+    TRunningProgram game(options);
+    ASSERT_TRUE(game.Started);
+    // A window counts once the window manager has framed it and said what it allows.
+    const auto framed = [&](const QString& name) {
+        unsigned long found = 0;
+        (void)QTest::qWaitFor([&] { return (found = game.WaitForWindow(name, 0)) != 0 && !AllowedActions(display, found).empty(); },
+                              20000);
+        return found;
+    };
+
+    // The main window: system menu, minimise and close; it keeps its size, so no maximise.
+    const unsigned long window = framed(Caption);
+    ASSERT_NE(window, 0UL) << "no framed main window appeared";
+    ExpectTitleBar(display, window, "the main window", {true, true, false, true});
+    const std::vector<std::string> actions = AllowedActions(display, window);
+    EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") || Has(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"))
+        << "openbox would maximise the window: a maximise button could do something after all";
+
+    // A message box: close only. (Qt gives X11 windows that can be closed the system menu too: on
+    // Motif's title bars the close command lives there.) The Help button is the toolbar's second.
+    game.Xdotool({"mousemove", "--window", QString::number(window), "34", "12", "click", "1"});
+    const unsigned long box = framed(BoxCaption);
+    ASSERT_NE(box, 0UL) << "the Help box did not appear framed";
+    ExpectTitleBar(display, box, "the Help box", {true, false, false, true});
+
+    ASSERT_TRUE(SendCloseRequest(box, display));
+    ASSERT_TRUE(game.CloseAndWait(window)) << "the program did not end when its windows were closed";
+    EXPECT_EQ(game.Process.exitCode(), 0);
 }
