@@ -263,6 +263,25 @@ void ExpectTitleBar(const char* display, unsigned long window, const char* name,
 
 }  // namespace
 
+// The program on an X server of the test's own under openbox; everything stops with the test.
+class UnderOpenbox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string missing;
+        if (!Installed({"xdotool", "Xvfb", "openbox"}, missing)) GTEST_SKIP() << missing << " is not installed";
+        Session = std::make_unique<TOpenboxSession>();
+        ASSERT_FALSE(Session->Display().isEmpty()) << "Xvfb did not start";
+        ASSERT_TRUE(Session->Running) << "openbox did not start";
+        TProgramOptions options;
+        options.Display = Session->Display();
+        Game = std::make_unique<TRunningProgram>(options);
+        ASSERT_TRUE(Game->Started);
+    }
+
+    std::unique_ptr<TOpenboxSession> Session;
+    std::unique_ptr<TRunningProgram> Game;  // ends before the session
+};
+
 TEST(Program, PlaysATurnFromRealKeysAndClosesWithStatusZero) {
     std::string missing;
     if (!Installed({"xdotool"}, missing)) GTEST_SKIP() << missing << " is not installed";
@@ -336,18 +355,9 @@ TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
 
 // Under a real window manager (openbox) the frame, not the client area, stands at the designed
 // corner, and a message box is centred with its frame.
-TEST(Program, UnderAWindowManagerTheFramesStandWhereTheyShould) {
-    std::string missing;
-    if (!Installed({"xdotool", "Xvfb", "openbox"}, missing)) GTEST_SKIP() << missing << " is not installed";
-    const TOpenboxSession session;
-    ASSERT_FALSE(session.Display().isEmpty()) << "Xvfb did not start";
-    ASSERT_TRUE(session.Running) << "openbox did not start";
-    const char* display = session.DisplayName();
-
-    TProgramOptions options;
-    options.Display = session.Display();
-    TRunningProgram game(options);
-    ASSERT_TRUE(game.Started);
+TEST_F(UnderOpenbox, TheFramesStandWhereTheyShould) {
+    const char* display = Session->DisplayName();
+    TRunningProgram& game = *Game;
     const unsigned long window = game.WaitForWindow(Caption);
     ASSERT_NE(window, 0UL) << "no window appeared";
     TWindowFrame frame;
@@ -439,17 +449,9 @@ TEST(Program, WritesNoFileOfItsOwn) {
     EXPECT_TRUE(written.isEmpty()) << written.join(u'\n').toStdString();
 }
 
-TEST(TitleBar, UnderOpenboxEveryButtonShownDoesSomething) {
-    std::string missing;
-    if (!Installed({"xdotool", "Xvfb", "openbox"}, missing)) GTEST_SKIP() << missing << " is not installed";
-    const TOpenboxSession session;
-    ASSERT_FALSE(session.Display().isEmpty()) << "Xvfb did not start";
-    ASSERT_TRUE(session.Running) << "openbox did not start";
-    const char* display = session.DisplayName();
-    TProgramOptions options;
-    options.Display = session.Display();
-    TRunningProgram game(options);
-    ASSERT_TRUE(game.Started);
+TEST_F(UnderOpenbox, EveryButtonOfTheTitleBarsDoesSomething) {
+    const char* display = Session->DisplayName();
+    TRunningProgram& game = *Game;
     // A window counts once the window manager has framed it and said what it allows.
     const auto framed = [&](const QString& name) {
         unsigned long found = 0;
