@@ -42,16 +42,6 @@ QString OwnerText(const game::TGame& game, game::TCellPos p) {
 }
 
 // The first completed line, as the evaluation finds it; nullptr when there is none.
-const game::TLine* CompletedLine(const game::TGame& game) {
-    for (const game::TLine& line : game::Lines) {
-        const std::uint8_t owner = game.Cell(line.Cells[0]).Owner;
-        if (owner != game::Empty &&
-            std::all_of(line.Cells.begin(), line.Cells.end(), [&](game::TCellPos p) { return game.Cell(p).Owner == owner; }))
-            return &line;
-    }
-    return nullptr;
-}
-
 // The view: the object named "Board", its description the board's text, its children the two
 // reports.
 class TBoardInterface : public QAccessibleWidget {
@@ -238,7 +228,7 @@ TBoardAccessibility::TShown TBoardAccessibility::Look() const {
 QString TBoardAccessibility::Compose(const TShown& now, const TShown& before) const {
     if (!now.HasGame) return QStringLiteral("No game yet. ") + NewGameKey;
     if (now.Over) {
-        const game::TLine* line = CompletedLine(Game);
+        const game::TLine* line = Game.CompletedLine();
         if (line == nullptr) return QStringLiteral("Game over: the board is full. ") + NewGameKey;
         const bool won = Game.Cell(line->Cells[0]).Owner == game::Human;
         return QStringLiteral("Game over: %1 the line from %2 to %3. ")

@@ -2,6 +2,7 @@
 
 #include "Lines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -113,6 +114,15 @@ void TGame::EvaluateBoard() {
             for (const TCellPos& p : line.Cells) Cell(p).Score += value;
         }
     }
+}
+
+const TLine* TGame::CompletedLine() const {
+    for (const TLine& line : Lines) {
+        const std::uint8_t owner = Cell(line.Cells[0]).Owner;
+        if (owner != Empty && std::all_of(line.Cells.begin(), line.Cells.end(), [&](TCellPos p) { return Cell(p).Owner == owner; }))
+            return &line;
+    }
+    return nullptr;
 }
 
 std::int32_t TGame::BestScore() const {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct TLine;
+
 inline constexpr std::string_view MsgYouWin = "YOU WIN! :)";
 inline constexpr std::string_view MsgYouLose = "YOU LOOSE! :(";
 inline constexpr std::string_view MsgGameOver = "GAME OVER!";
@@ -40,6 +42,8 @@ public:
     void EvaluateBoard();
 
     std::int32_t BestScore() const;
+    // A line whose four points one player owns, or nullptr: what ended a game that was won.
+    const TLine* CompletedLine() const;
     void CollectBestCells(std::int32_t value);
     void ComputerMove();
     // The seeded linear congruential source behind the computer's tie-breaks.

@@ -1,5 +1,6 @@
 #include "BoardText.h"
 #include "GameFixture.h"
+#include "game/Lines.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,22 @@ TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
     EXPECT_TRUE(ComputerPieces().empty());
     EXPECT_EQ(Game.RandomSeed, seed);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
+}
+
+TEST_F(Turn, TheCompletedLineIsTheOneThatWon) {
+    Game.NewGame();
+    EXPECT_EQ(Game.CompletedLine(), nullptr);
+    PlaceBoard(Game, {"XXX. .... .... ....", "................", "................", "................"});
+    MoveCursor({3, 0, 0});
+    Game.PlayTurn();
+    const game::TLine* line = Game.CompletedLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Cells[0], (TCellPos{0, 0, 0}));
+    EXPECT_EQ(line->Cells[3], (TCellPos{3, 0, 0}));
+
+    Game.NewGame();
+    PlaceBoard(Game, DrawnBoard);
+    EXPECT_EQ(Game.CompletedLine(), nullptr) << "a full board without a line";
 }
 
 TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
