@@ -65,10 +65,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void ApplyFixedSize(bool fixed);
+    // Whether Qt draws the window's title bar itself, as on Wayland.
+    static bool DrawsItsOwnTitleBar();
+    bool Painted = false;
 };
 
 // The classic virtual-key code of a Qt key, as FormKeyDown expects it; 0 for keys it has none for.

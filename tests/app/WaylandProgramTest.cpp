@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
@@ -54,6 +55,13 @@ QRect BlackArea(const QImage& screen) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+int PixelsOf(const QImage& screen, const QRect& area, const QColor& colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += screen.pixelColor(x, y) == colour;
+    return n;
+}
+
 int GreyPixels(const QImage& screen, const QRect& area) {
     int grey = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -88,25 +96,32 @@ TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
 
     // The view is the black 531 x 444 below the toolbar, inside the panel's bevels: the client
     // area around it is 535 x 472 (the window tests check that layout on this platform too).
-    // Where the compositor put the window is its own choice. Qt 6.4 keeps the margins of its
-    // client-side title bar for a window drawn through OpenGL but draws no title bar there, and
-    // the picture is shifted right by the 3-pixel margin: the view's last column and the right
-    // bevel fall outside the surface, so 530 columns of the view are seen.
+    // Where the compositor put the window is its own choice. weston leaves the title bar to the
+    // program, and Qt draws it: 30 rows above the client area, filled with the window colour,
+    // with the icon, the caption and the buttons on it.
+    const QColor fill = QPalette().color(QPalette::Active, QPalette::Window);
     QImage screen;
     QRect view;
-    int grey = 0;
-    const auto seen = [&] { return view.height() == 444 && view.width() >= 530 && view.width() <= 531 && grey >= 500; };
+    int grey = 0, titleFill = 0;
+    const auto titleBar = [&] {
+        const QRect client(view.left() - 2, view.top() - 26, 535, 472);
+        return QRect(client.left(), client.top() - 30, client.width(), 30).intersected(screen.rect());
+    };
+    const auto seen = [&] { return view.size() == QSize(531, 444) && grey >= 500 && titleFill >= 30 * 535 * 8 / 10; };
     for (int attempt = 0; attempt < 60 && !seen(); ++attempt) {
         QTest::qWait(250);
         screen = CompositorScreen(shots.path());
         view = BlackArea(screen);
         grey = view.isNull() ? 0 : GreyPixels(screen, view);
+        titleFill = view.isNull() ? 0 : PixelsOf(screen, titleBar(), fill);
     }
     ASSERT_FALSE(screen.isNull()) << "weston-screenshooter read nothing back";
+    EXPECT_EQ(view.width(), 531);
     EXPECT_EQ(view.height(), 444);
-    EXPECT_GE(view.width(), 530);
-    EXPECT_LE(view.width(), 531);
     EXPECT_GE(grey, 500) << "no lattice drawn";
+    const int titleArea = titleBar().width() * titleBar().height();
+    EXPECT_GE(titleFill, 30 * 535 * 8 / 10) << "no title bar above the window";
+    EXPECT_GE(titleArea - titleFill, 100) << "nothing drawn on the title bar";
 
     // As a title bar's close button would: the compositor asks the window to close.
     QFile request(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("close-windows")));
