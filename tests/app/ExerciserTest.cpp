@@ -6,9 +6,7 @@
 //
 // MORVEX_SOAK=1 makes it the soak (make soak): a million events by default, another seed, a
 // progress line every 10 000 events with the resident memory, and at the end a check that the
-// memory stayed flat after the warm-up. The memory compared is the lowest of the samples taken
-// over 10 000 events: a frame or a box being made lifts a single sample by a megabyte or two, a
-// leak lifts them all.
+// memory stayed flat after the warm-up (TMemoryWatch says which memory that is).
 
 #include "AppTestSupport.h"
 
@@ -72,6 +70,53 @@ constexpr bool ResidentMemoryIsOurs = false;
 #else
 constexpr bool ResidentMemoryIsOurs = true;
 #endif
+
+// The soak's memory figures: each sample reads the resident memory as it is, and again once the C
+// heap has given its free pages back (malloc_trim). glibc raises its thresholds to the largest
+// block freed so far and then keeps up to twice that much freed memory resident at the top of its
+// heap; how much of it is there at a moment depends on the order of the last allocations, and
+// moves by a megabyte or two either way. The second figure holds no such slack, but still every
+// block the program holds and everything mapped outside malloc (Mesa's code and buffers, X's
+// shared memory): a leak lifts it, the allocator's slack does not. The lowest of each window of
+// samples is kept, since a frame or a box being made lifts a single sample.
+struct TMemoryWatch {
+    struct TWindow {
+        long ResidentKiB = -1;  // the lowest as it is
+        long HeldKiB = -1;      // the lowest after the heap gave back its free pages
+        double HeapMiB = -1;    // the lowest heap in use
+    };
+    TWindow Current, Warm, Last;
+    long WarmResidentKiB = -1;  // the sample at the end of the warm-up
+
+    void Sample(bool endOfWarmUp) {
+        const long resident = ResidentKiB();
+        malloc_trim(0);
+        const long held = ResidentKiB();
+        const double heap = HeapInUseMiB();
+        const auto lower = [](auto& lowest, auto value) { lowest = lowest < 0 ? value : std::min(lowest, value); };
+        lower(Current.ResidentKiB, resident);
+        lower(Current.HeldKiB, held);
+        lower(Current.HeapMiB, heap);
+        if (endOfWarmUp) WarmResidentKiB = resident;
+    }
+    // Ends a window of samples; the one that ends the warm-up is kept for the check.
+    void EndWindow(bool endOfWarmUp) {
+        if (endOfWarmUp) Warm = Current;
+        Last = Current;
+        Current = {};
+    }
+    static std::string MiB(long kib) {
+        std::ostringstream s;
+        s << std::fixed << std::setprecision(1) << kib / 1024.0 << " MiB";
+        return s.str();
+    }
+    static std::string Text(const TWindow& w) {
+        std::ostringstream s;
+        s << MiB(w.ResidentKiB) << ", " << MiB(w.HeldKiB) << " with the free heap given back, heap in use "
+          << std::fixed << std::setprecision(1) << w.HeapMiB << " MiB";
+        return s.str();
+    }
+};
 
 bool SameBoard(const game::TGame& a, const game::TGame& b) {
     for (int x = 0; x < 4; ++x)
@@ -359,21 +404,16 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
     using TClock = std::chrono::steady_clock;
     const TClock::time_point start = TClock::now();
     TClock::time_point lastProgress = start;
-    long lowestKiB = -1;  // over the events since the last progress line
-    double lowestHeapMiB = -1;
-    long warmLowestKiB = -1, warmKiB = -1, lastLowestKiB = -1;
+    TMemoryWatch memory;
     const auto progress = [&](long done) {
         const TClock::time_point now = TClock::now();
         const double seconds = std::chrono::duration<double>(now - lastProgress).count();
         const long since = done % progressEvery == 0 ? progressEvery : done % progressEvery;
         lastProgress = now;
+        memory.EndWindow(done == warmUp);
         std::cout << "[ soak ] " << done << " events, " << std::fixed << std::setprecision(0)
-                  << (seconds > 0 ? since / seconds : 0.0) << " events/s, resident " << std::setprecision(1)
-                  << ResidentKiB() / 1024.0 << " MiB, lowest of the last " << since << " events "
-                  << lowestKiB / 1024.0 << " MiB, heap in use at least " << lowestHeapMiB << " MiB" << std::endl;
-        lastLowestKiB = lowestKiB;
-        lowestKiB = -1;
-        lowestHeapMiB = -1;
+                  << (seconds > 0 ? since / seconds : 0.0) << " events/s, resident " << TMemoryWatch::MiB(ResidentKiB())
+                  << "; the lowest of the last " << since << " events: " << TMemoryWatch::Text(memory.Last) << std::endl;
     };
 
     for (long i = 0; i < events; ++i) {
@@ -422,17 +462,8 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
 
         if (soak) {
             const long done = i + 1;
-            if (done % sampleEvery == 0 || done == events) {
-                const long now = ResidentKiB();
-                lowestKiB = lowestKiB < 0 ? now : std::min(lowestKiB, now);
-                const double heap = HeapInUseMiB();
-                lowestHeapMiB = lowestHeapMiB < 0 ? heap : std::min(lowestHeapMiB, heap);
-                if (done == warmUp) warmKiB = now;
-            }
-            if (done % progressEvery == 0 || done == events) {
-                if (done == warmUp) warmLowestKiB = lowestKiB;
-                progress(done);
-            }
+            if (done % sampleEvery == 0 || done == events) memory.Sample(done == warmUp);
+            if (done % progressEvery == 0 || done == events) progress(done);
         }
     }
     if (ex.Held != Qt::NoButton) QTest::mouseRelease(main.windowHandle(), ex.Held, {}, ex.ViewPoint(0, 0));
@@ -451,17 +482,15 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
               << ex.TurnsSeen << " turns, " << ex.BoxesSeen << " boxes\n";
     if (soak) {
         const double minutes = std::chrono::duration<double>(TClock::now() - start).count() / 60;
-        const long endKiB = ResidentKiB();
         std::cout << "[ soak ] " << events << " events in " << std::fixed << std::setprecision(1) << minutes
-                  << " min, " << std::setprecision(0) << events / (minutes * 60) << " events/s; resident "
-                  << std::setprecision(1);
+                  << " min, " << std::setprecision(0) << events / (minutes * 60) << " events/s; resident ";
         if (events > warmUp)
-            std::cout << warmKiB / 1024.0 << " MiB at " << warmUp << " events (lowest of the " << progressEvery
-                      << " before " << warmLowestKiB / 1024.0 << " MiB), ";
-        std::cout << endKiB / 1024.0 << " MiB at the end (lowest of the last events " << lastLowestKiB / 1024.0
-                  << " MiB)" << std::endl;
+            std::cout << TMemoryWatch::MiB(memory.WarmResidentKiB) << " at " << warmUp << " events (the lowest of the "
+                      << progressEvery << " before: " << TMemoryWatch::Text(memory.Warm) << "), ";
+        std::cout << TMemoryWatch::MiB(ResidentKiB()) << " at the end (the lowest of the last events: "
+                  << TMemoryWatch::Text(memory.Last) << ")" << std::endl;
         if (events > warmUp && ResidentMemoryIsOurs) {
-            EXPECT_LT(lastLowestKiB - warmLowestKiB, maxGrowthKiB) << "resident memory grew after the warm-up";
+            EXPECT_LT(memory.Last.HeldKiB - memory.Warm.HeldKiB, maxGrowthKiB) << "resident memory grew after the warm-up";
         } else if (events > warmUp) {
             std::cout << "[ soak ] the memory is not checked: AddressSanitizer's allocator holds it" << std::endl;
         }
