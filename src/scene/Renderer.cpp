@@ -58,11 +58,19 @@ bool ClientArraysReadMemory() {
 void SetOpaqueState() {
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+// What blends in keeps the alpha already there, so the picture stays opaque: a compositor that
+// honours a window's alpha, as on Wayland, would otherwise show the desktop through it.
+void SetBlending() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 }
 
 void SetTranslucentState() {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetBlending();
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0);
 }
@@ -120,7 +128,6 @@ void TRenderer::RenderFrame(const TScene& scene, const TCamera& camera, int Logi
 void TRenderer::ApplySettings() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glDepthRange(0, 1);
     glEnable(GL_DEPTH_TEST);
@@ -239,8 +246,7 @@ void TRenderer::DrawGrid(const TXYZGrid& grid) {
     glDisable(GL_LIGHTING);
     glEnable(GL_LINE_SMOOTH);
     glDisable(GL_LINE_STIPPLE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetBlending();
     // The driver draws smooth lines no thinner than its smallest width; on a denser screen the
     // lattice must stay as thick as that in logical pixels, so the scaling applies after it.
     GLfloat widths[2] = {1, 1};
@@ -255,6 +261,7 @@ void TRenderer::DrawGrid(const TXYZGrid& grid) {
     glLineWidth(1);
     glDisable(GL_LINE_SMOOTH);
     glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_LIGHTING);
 }
 

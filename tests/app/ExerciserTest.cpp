@@ -111,6 +111,7 @@ struct TMemoryWatch {
         return s.str();
     }
     static std::string Text(const TWindow& w) {
+        if (!ResidentMemoryIsOurs) return MiB(w.ResidentKiB);  // the sanitizer's pools, which it never gives back
         std::ostringstream s;
         s << MiB(w.ResidentKiB) << ", " << MiB(w.HeldKiB) << " with the free heap given back, heap in use "
           << std::fixed << std::setprecision(1) << w.HeapMiB << " MiB";

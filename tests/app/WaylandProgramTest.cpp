@@ -1,6 +1,8 @@
 // The built program on Wayland: natively on the compositor the Wayland leg starts (tools/with-weston),
 // and without any compositor to reach.
 
+#include "AppTestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -62,15 +65,14 @@ int PixelsOf(const QImage& screen, const QRect& area, const QColor& colour) {
     return n;
 }
 
-int GreyPixels(const QImage& screen, const QRect& area) {
-    int grey = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = screen.pixelColor(x, y);
-            // weston's compositing moves a grey by a step or two between the channels
-            grey += c.red() > 40 && std::abs(c.red() - c.green()) <= 3 && std::abs(c.green() - c.blue()) <= 3;
-        }
-    return grey;
+// The pixels of the screen's area that differ from the picture.
+int DifferingPixels(const QImage& screen, const QRect& area, const QImage& picture) {
+    if (area.size() != picture.size()) return area.width() * area.height();
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            differing += (screen.pixel(area.left() + x, area.top() + y) & 0xFFFFFF) != (picture.pixel(x, y) & 0xFFFFFF);
+    return differing;
 }
 
 }  // namespace
@@ -85,6 +87,16 @@ TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
 #endif
     QTemporaryDir shots;
     ASSERT_TRUE(shots.isValid());
+    // The empty board as the window draws it, in this process and on this compositor too: the
+    // program's view must show exactly that, with nothing of the desktop behind showing through.
+    QImage board;
+    {
+        const std::unique_ptr<app::Tf_Main> window = ShowMainWindow();
+        ASSERT_NE(window, nullptr);
+        board = window->GLSViewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    }
+    ASSERT_EQ(board.size(), QSize(531, 444));
+    ASSERT_GE(board.width() * board.height() - PixelsOf(board, board.rect(), Qt::black), 500) << "no lattice drawn";
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));  // no way back to X11
@@ -102,23 +114,23 @@ TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
     const QColor fill = QPalette().color(QPalette::Active, QPalette::Window);
     QImage screen;
     QRect view;
-    int grey = 0, titleFill = 0;
+    int differing = 0, titleFill = 0;
     const auto titleBar = [&] {
         const QRect client(view.left() - 2, view.top() - 26, 535, 472);
         return QRect(client.left(), client.top() - 30, client.width(), 30).intersected(screen.rect());
     };
-    const auto seen = [&] { return view.size() == QSize(531, 444) && grey >= 500 && titleFill >= 30 * 535 * 8 / 10; };
+    const auto seen = [&] { return view.size() == QSize(531, 444) && differing == 0 && titleFill >= 30 * 535 * 8 / 10; };
     for (int attempt = 0; attempt < 60 && !seen(); ++attempt) {
         QTest::qWait(250);
         screen = CompositorScreen(shots.path());
         view = BlackArea(screen);
-        grey = view.isNull() ? 0 : GreyPixels(screen, view);
+        differing = view.isNull() ? -1 : DifferingPixels(screen, view, board);
         titleFill = view.isNull() ? 0 : PixelsOf(screen, titleBar(), fill);
     }
     ASSERT_FALSE(screen.isNull()) << "weston-screenshooter read nothing back";
     EXPECT_EQ(view.width(), 531);
     EXPECT_EQ(view.height(), 444);
-    EXPECT_GE(grey, 500) << "no lattice drawn";
+    EXPECT_EQ(differing, 0) << "pixels of the view differ from the board the window draws";
     const int titleArea = titleBar().width() * titleBar().height();
     EXPECT_GE(titleFill, 30 * 535 * 8 / 10) << "no title bar above the window";
     EXPECT_GE(titleArea - titleFill, 100) << "nothing drawn on the title bar";

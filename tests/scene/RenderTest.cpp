@@ -258,6 +258,16 @@ TEST_F(RenderTest, ResetAfterOrbitsRestoresThePictureExactly) {
     EXPECT_EQ(Render(), before);
 }
 
+// Where the lattice's smooth edges and the translucent cursor blend in too, every pixel stays
+// opaque: a compositor that honours the window's alpha would show the desktop through the rest.
+TEST_F(RenderTest, TheFrameIsOpaqueEverywhere) {
+    FillBoard(Board);
+    const TImage image = Render();
+    std::size_t seeThrough = 0;
+    for (std::size_t i = 3; i < image.Rgba.size(); i += 4) seeThrough += image.Rgba[i] != 255;
+    EXPECT_EQ(seeThrough, 0u);
+}
+
 // State that Qt or an earlier frame may leave behind must not show in the next frame.
 TEST_F(RenderTest, StateLeftBehindDoesNotShow) {
     FillBoard(Board);
