@@ -177,13 +177,14 @@ void Tf_Main::ApplyFixedSize(bool fixed) {
 
 // On Wayland Qt draws the title bar itself. For a window whose picture is composed through OpenGL,
 // as this one is, Qt 6.4 paints the title bar into the picture only when a picture is sent, and
-// leaves it out of the window's first one; a title bar that changes (the window activated or
-// left, a new caption) waits for the next picture too. So on Wayland the window sends another
-// picture after its first one and after each such change. Nothing is drawn again in the view:
-// its framebuffer still holds the current frame.
+// leaves it out of the first one after the window is shown; a title bar that changes with the
+// window's activation waits for the next picture too. So on Wayland the window sends another
+// picture after its first one and after each activation or deactivation. Nothing is drawn again
+// in the view: its framebuffer still holds the current frame.
 bool Tf_Main::event(QEvent* event) {
-    if (event->type() == QEvent::Paint && !Painted) {
-        Painted = true;
+    if (event->type() == QEvent::Show) FirstPaintAhead = true;
+    if (event->type() == QEvent::Paint && FirstPaintAhead) {
+        FirstPaintAhead = false;
         if (DrawsItsOwnTitleBar()) QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
     }
     return QWidget::event(event);
@@ -193,8 +194,7 @@ bool Tf_Main::DrawsItsOwnTitleBar() { return QGuiApplication::platformName() == 
 
 void Tf_Main::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if ((event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowTitleChange) && DrawsItsOwnTitleBar())
-        update();
+    if (event->type() == QEvent::ActivationChange && DrawsItsOwnTitleBar()) update();
     if (event->type() != QEvent::WindowStateChange) return;
     // The frame cannot be dragged to another size and the title bar has no maximise button, but
     // should the window be maximised all the same (by the program, or a window manager that

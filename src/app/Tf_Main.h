@@ -72,7 +72,7 @@ private:
     void ApplyFixedSize(bool fixed);
     // Whether Qt draws the window's title bar itself, as on Wayland.
     static bool DrawsItsOwnTitleBar();
-    bool Painted = false;
+    bool FirstPaintAhead = false;  // from the window being shown to its first paint
 };
 
 // The classic virtual-key code of a Qt key, as FormKeyDown expects it; 0 for keys it has none for.
