@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace app {
 
@@ -182,27 +183,49 @@ void Tf_Main::ApplyFixedSize(bool fixed) {
 // picture after its first one and after each activation or deactivation. Nothing is drawn again
 // in the view: its framebuffer still holds the current frame.
 bool Tf_Main::event(QEvent* event) {
-    if (event->type() == QEvent::Show) FirstPaintAhead = true;
+    if (event->type() == QEvent::Show) {
+        FirstPaintAhead = true;
+        if (const QWindow* window = windowHandle())
+            connect(window, &QWindow::windowStateChanged, this, &Tf_Main::WindowStateChanged, Qt::UniqueConnection);
+    }
     if (event->type() == QEvent::Paint && FirstPaintAhead) {
         FirstPaintAhead = false;
-        if (DrawsItsOwnTitleBar()) QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
+        if (OnWayland()) QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
     }
     return QWidget::event(event);
 }
 
-bool Tf_Main::DrawsItsOwnTitleBar() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+bool Tf_Main::OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 void Tf_Main::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && DrawsItsOwnTitleBar()) update();
-    if (event->type() != QEvent::WindowStateChange) return;
-    // The frame cannot be dragged to another size and the title bar has no maximise button, but
-    // should the window be maximised all the same (by the program, or a window manager that
-    // ignores the hints) it fills the screen.
-    if (windowState() & Qt::WindowMaximized) {
+    if (event->type() == QEvent::ActivationChange && OnWayland()) update();
+}
+
+// The frame cannot be dragged to another size and the title bar has no maximise button, but
+// should the window be maximised all the same (by the program, by a window manager that ignores
+// the hints, or with the button of the title bar Qt draws on Wayland) it fills the screen.
+//
+// On Wayland the compositor sizes a maximised window, and ends the connection of one whose size
+// is not the one it gave. So there the size limits go as soon as the maximised state is asked
+// for, before the compositor's answer, and come back only once the window has its designed
+// size again, which the compositor's answer to the normal state brings. On X11 the window fills
+// the work area itself, since without a window manager nobody would.
+void Tf_Main::WindowStateChanged(Qt::WindowState state) {
+    if (state == Qt::WindowMaximized) {
+        FixedSizeAhead = false;
         ApplyFixedSize(false);
-        if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
-    } else if (!(windowState() & (Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        if (const QScreen* s = screen(); s != nullptr && !OnWayland()) setGeometry(s->availableGeometry());
+    } else if (state == Qt::WindowNoState) {
+        FixedSizeAhead = OnWayland() && size() != QSize(ClientWidth, ClientHeight);
+        if (!FixedSizeAhead) ApplyFixedSize(true);
+    }
+}
+
+void Tf_Main::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (FixedSizeAhead && windowState() == Qt::WindowNoState && size() == QSize(ClientWidth, ClientHeight)) {
+        FixedSizeAhead = false;
         ApplyFixedSize(true);
     }
 }

@@ -67,12 +67,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyFixedSize(bool fixed);
-    // Whether Qt draws the window's title bar itself, as on Wayland.
-    static bool DrawsItsOwnTitleBar();
+    void WindowStateChanged(Qt::WindowState state);
+    static bool OnWayland();
     bool FirstPaintAhead = false;  // from the window being shown to its first paint
+    bool FixedSizeAhead = false;   // from leaving the maximised state to the designed size
 };
 
 // The classic virtual-key code of a Qt key, as FormKeyDown expects it; 0 for keys it has none for.

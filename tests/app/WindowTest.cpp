@@ -7,9 +7,11 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -77,12 +79,29 @@ TEST_F(Window, ShownAgainItShowsTheSamePicture) {
     EXPECT_EQ(Main->GLSViewer->FramesDrawn(), frames);
 }
 
+// Asked by the program, or through the window as a window manager or the title bar Qt draws on
+// Wayland asks (there the compositor ends the connection of a maximised window whose size is not
+// the one it gave); and back to the designed size.
 TEST_F(Window, MaximisingEnlargesTheView) {
-    Main->showMaximized();
-    (void)QTest::qWaitFor([&] { return Main->GLSViewer->width() > 531; }, 3000);
-    EXPECT_GT(Main->GLSViewer->width(), 531);
-    EXPECT_GT(Main->GLSViewer->height(), 444);
-    EXPECT_EQ(Main->tb_Toolbar->height(), 24);
+    const struct {
+        const char* Name;
+        std::function<void(Qt::WindowState)> Ask;
+    } ways[] = {
+        {"the program", [&](Qt::WindowState state) { Main->setWindowState(state); }},
+        {"the window", [&](Qt::WindowState state) { Main->windowHandle()->setWindowStates(state); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        way.Ask(Qt::WindowMaximized);
+        (void)QTest::qWaitFor([&] { return Main->GLSViewer->width() > 531; }, 3000);
+        EXPECT_GT(Main->GLSViewer->width(), 531);
+        EXPECT_GT(Main->GLSViewer->height(), 444);
+        EXPECT_EQ(Main->tb_Toolbar->height(), 24);
+        way.Ask(Qt::WindowNoState);
+        (void)QTest::qWaitFor([&] { return Main->size() == QSize(535, 472); }, 3000);
+        EXPECT_EQ(Main->size(), QSize(535, 472));
+        EXPECT_EQ(Main->minimumSize(), Main->maximumSize());
+    }
 }
 
 TEST_F(Window, ActionsCarryTheirTextsImagesAndShortcut) {
