@@ -10,7 +10,6 @@
 #include <QWindow>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,7 +40,6 @@ QString OwnerText(const game::TGame& game, game::TCellPos p) {
     }
 }
 
-// The first completed line, as the evaluation finds it; nullptr when there is none.
 // The view: the object named "Board", its description the board's text, its children the two
 // reports.
 class TBoardInterface : public QAccessibleWidget {

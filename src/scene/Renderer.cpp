@@ -260,8 +260,7 @@ void TRenderer::DrawGrid(const TXYZGrid& grid) {
     }
     glLineWidth(1);
     glDisable(GL_LINE_SMOOTH);
-    glDisable(GL_BLEND);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    SetOpaqueState();
     glEnable(GL_LIGHTING);
 }
 
