@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace app {
 
@@ -77,20 +76,6 @@ void TMessageBox::CentreOn(const QScreen& screen) {
     }
     frame.moveCenter(screen.availableGeometry().center());
     move(frame.topLeft());
-}
-
-void TMessageBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QWindow* window = windowHandle())
-        connect(window, &QWindow::windowStateChanged, this, &TMessageBox::KeepNormalState, Qt::UniqueConnection);
-}
-
-// A box keeps its size, but the title bar Qt draws on Wayland offers maximise all the same. The
-// box asks for its normal state again at once, before the compositor answers: its answer would
-// be a size that the box does not take, and a maximised window of any other size is a protocol
-// error for which the compositor ends the program's connection.
-void TMessageBox::KeepNormalState(Qt::WindowState state) {
-    if (state == Qt::WindowMaximized) windowHandle()->setWindowStates(Qt::WindowNoState);
 }
 
 int TMessageBox::CaptionWidth(const QString& caption) {

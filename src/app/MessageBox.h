@@ -25,12 +25,8 @@ public:
     // The least width of a box whose title bar is to show the caption whole.
     static int CaptionWidth(const QString& caption);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void CentreOn(const QScreen& screen);
-    void KeepNormalState(Qt::WindowState state);
 
     QLabel* Label;
     QPushButton* Ok;

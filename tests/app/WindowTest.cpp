@@ -220,27 +220,6 @@ TEST_F(Window, EveryWayOfClosingTheBoxReturns) {
     }
 }
 
-// Maximised through its window, as with the button of the title bar Qt draws on Wayland, a box
-// keeps its size, and the program its connection to the compositor. (The wait gives the
-// compositor time to answer: no answer is looked for, only the lack of a wrong one.)
-TEST_F(Window, AMaximisedBoxKeepsItsSize) {
-    TBoxCloser closer;
-    QSize before, after;
-    Qt::WindowStates state;
-    closer.WhileOpen = [&](app::TMessageBox& box) {
-        before = box.size();
-        box.windowHandle()->setWindowStates(Qt::WindowMaximized);
-        QTest::qWait(300);
-        after = box.size();
-        state = box.windowHandle()->windowStates();
-        box.close();
-    };
-    Main->act_HelpExecute();
-    ASSERT_EQ(closer.Boxes.size(), 1u);
-    EXPECT_EQ(after, before);
-    EXPECT_FALSE(state & Qt::WindowMaximized);
-}
-
 // The game hands the port a player; the scene shows the colour the port gives it.
 TEST_F(Window, ThePortShowsTheHumanInRedAndTheComputerInAqua) {
     Main->act_NewGameExecute();
