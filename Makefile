@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Morvex 3D: `make run` plays, `make test` runs the whole suite. Both first install whatever
 # Debian packages the build and the tests need and this machine lacks.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game core's own cost: one evaluation of a mid-game board, and one whole turn.
 
 #include "game/Game.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole frame of a full board (64 pieces and the cursor marker) at the viewer's logical
 // size, at the ordinary density and at twice it, through TRenderer and through a reference
 // that draws every sphere from a GLU quadric compiled into a display list, with the same

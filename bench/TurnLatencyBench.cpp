@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One turn in the real window, from the Enter key to the frame that shows both new pieces, next
 // to a frame of the same board with no game work in it. Needs an X display.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the Morvex 3D images and write them into src/app/icons/.
 
 Usage:  python3 tools/make-icons.py [output-directory]

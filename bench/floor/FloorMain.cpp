@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the process measurements: the least a Qt 6 program needs to show a window of the
 // game's client size with an OpenGL view in it, drawn with the game's default surface format.
 

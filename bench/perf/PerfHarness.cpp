@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Process-level measurements of the built program against the floor program, side by side:
 // start to first frame, peak memory over a played session, idle frames and CPU, and the turn
 // latency from the in-process benchmark. It prints a table; a missed target is reported, never

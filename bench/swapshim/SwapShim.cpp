@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LD_PRELOAD shim: counts the buffer swaps of the process it is loaded into and keeps, in the file
 // named by SWAPSHIM_OUT, the CLOCK_MONOTONIC time of the first and the latest swap and the count.
 // The line is rewritten in place at every swap, so a reader always sees a whole, current record.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader reads of the running program, read through the desktop's accessibility bus
 (AT-SPI) by a real client: pyatspi, and Orca, the screen reader players use.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random real input through the window system, checked after every event against what must
 // always hold, and the game it played replayed on a game core of its own.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a screen of twice the density (QT_SCALE_FACTOR=2, set by this program's main):
 // the same picture at twice the resolution, and toolbar images drawn for that density.
 

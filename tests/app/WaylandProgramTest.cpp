@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program on Wayland: natively on the compositor the Wayland leg starts (tools/with-weston),
 // and without any compositor to reach.
 

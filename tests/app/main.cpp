@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window tests run inside the program's own application object, on the xcb platform.
 
 #include "Application.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks its contents and the libraries it declares.
 set -eu
 build=$1

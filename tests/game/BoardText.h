@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Boards written as text: four layers, one per floor y = 0..3, each of 16 characters that give

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program itself, started as its own process and played through real X input events
 // (xdotool), the way a player's keyboard reaches it; and under a real window manager, where its
 // frames stand and what their title bars offer.

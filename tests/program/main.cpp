@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program tests drive other processes only; Qt's core gives them QProcess and its waits.
 
 #include "XClient.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frames drawn by the real renderer through Mesa, read back pixel by pixel.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked, in the sanitizer build only, into the programs that load the OpenGL driver.
 //
 // The leak check runs when the process ends, after Qt and Mesa have unloaded the OpenGL driver

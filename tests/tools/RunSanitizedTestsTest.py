@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """tools/run-sanitized-tests against small CTest trees whose tests print what a sanitized test
 would: a test runs again only after the tracer's own crash, anything else fails at once."""
 

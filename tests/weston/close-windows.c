@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* A weston module for the tests: when the file close-windows appears in weston's runtime folder,
  * weston asks every window on its screen to close, as a title bar's close button would (the
  * xdg_toplevel close event), and removes the file. A headless weston has no seat, so nothing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the README's screenshot: the real window, a few turns into a game, saved as a PNG.
 // Usage: morvex_screenshot OUTPUT.png   (needs an X display; tools/make-screenshot provides one)
 
