@@ -3,36 +3,15 @@
 
 // The game core's own cost: one evaluation of a mid-game board, and one whole turn.
 
+#include "RecordingHost.h"
+
 #include "game/Game.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstring>
 
 namespace {
-
-// A view that does nothing but hand out distinct references, so only the game's work is timed.
-class TSilentOutside : public game::IGameOutside {
-public:
-    game::TPieceRef CreatePiece(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) override {
-        return game::TPieceRef(&Pieces[Next++ % Pieces.size()]);
-    }
-    void RecolourPiece(game::TPieceRef, std::uint32_t) override {}
-    void DestroyPiece(game::TPieceRef) override {}
-    game::TCursorRef CreateCursor() override {
-        Cursor = {};
-        return game::TCursorRef(&Cursor);
-    }
-    game::TCursorPos CursorPosition(game::TCursorRef) const override { return Cursor; }
-    void SetCursorCoord(game::TCursorRef, game::TAxis axis, float value) override { game::SetCoord(Cursor, axis, value); }
-    void SetCameraCoord(game::TAxis, float) override {}
-    void ShowMessage(std::string_view) override {}
-
-    std::array<int, 128> Pieces{};
-    std::size_t Next = 0;
-    game::TCursorPos Cursor;
-};
 
 // Ten pieces on the board, five each, and no line that either player could complete in one move.
 void MidGame(game::TGame& g) {
@@ -47,8 +26,9 @@ void MidGame(game::TGame& g) {
 }
 
 void BM_EvaluateBoard(benchmark::State& state) {
-    TSilentOutside outside;
-    game::TGame g(outside);
+    TRecordingHost host;
+    host.Recording = false;  // it keeps what the game makes and records nothing: only the game is timed
+    game::TGame g(host);
     MidGame(g);
     if (g.GameOver) state.SkipWithError("the mid-game board is already decided");
     for (auto _ : state) {
@@ -59,9 +39,11 @@ void BM_EvaluateBoard(benchmark::State& state) {
 BENCHMARK(BM_EvaluateBoard);
 
 void BM_WholeTurn(benchmark::State& state) {
-    TSilentOutside outside;
-    game::TGame g(outside);
+    TRecordingHost host;
+    host.Recording = false;
+    game::TGame g(host);
     MidGame(g);
+    const std::size_t pieces = host.Pieces.size();
     // Every iteration puts the mid-game board back (a copy of 64 cells, small beside the turn)
     // and plays the same turn on it.
     game::TCell board[4][4][4];
@@ -72,7 +54,8 @@ void BM_WholeTurn(benchmark::State& state) {
         std::memcpy(g.Board, board, sizeof board);
         g.LastComputerMove = last;
         g.RandomSeed = seed;
-        outside.Cursor = {3, 3, 3};
+        host.Pieces.resize(pieces);  // the turn's two pieces went with the board
+        host.CursorAt = {3, 3, 3};
         g.PlayTurn();
         benchmark::DoNotOptimize(g.LastComputerMove);
     }

@@ -49,7 +49,7 @@ void Settle() {
 
 int Pieces() {
     int n = 0;
-    for (auto& plane : Window->Game.Board)
+    for (auto& plane : Window->Session().Game().Board)
         for (auto& row : plane)
             for (const game::TCell& cell : row) n += cell.Owner != game::Empty;
     return n;
@@ -58,14 +58,16 @@ int Pieces() {
 void BuildBoard() {
     const long before = Window->GLSViewer->FramesDrawn();
     Window->act_NewGameExecute();
-    for (int i = 0; i < 20; ++i) {
-        const auto& h = HumanCells[i];
-        const auto& c = ComputerCells[i];
-        Window->Game.PlacePiece(game::Human, game::PackPos(h.x, h.y, h.z));
-        Window->Game.PlacePiece(game::Computer, game::PackPos(c.x, c.y, c.z));
-    }
-    Window->Game.EvaluateBoard();
-    Window->Game.MoveCursorToFirstFree();
+    Window->Session().Change([](game::TGame& g) {
+        for (int i = 0; i < 20; ++i) {
+            const auto& h = HumanCells[i];
+            const auto& c = ComputerCells[i];
+            g.PlacePiece(game::Human, game::PackPos(h.x, h.y, h.z));
+            g.PlacePiece(game::Computer, game::PackPos(c.x, c.y, c.z));
+        }
+        g.EvaluateBoard();
+        g.MoveCursorToFirstFree();
+    });
     WaitForFrameAfter(before);
     Settle();
 }
@@ -76,14 +78,14 @@ void BM_TurnToFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // The previous turn is checked here, outside the timed region.
-        if (turns++ > 0) played = played && Pieces() == 42 && !Window->Game.GameOver;
+        if (turns++ > 0) played = played && Pieces() == 42 && !Window->Session().Game().GameOver;
         BuildBoard();
         const long before = Window->GLSViewer->FramesDrawn();
         state.ResumeTiming();
         QTest::keyClick(Window->windowHandle(), Qt::Key_Return);
         if (!WaitForFrameAfter(before)) state.SkipWithError("no frame after Enter");
     }
-    played = played && Pieces() == 42 && !Window->Game.GameOver;
+    played = played && Pieces() == 42 && !Window->Session().Game().GameOver;
     if (!played) state.SkipWithError("a turn did not add two pieces");
 }
 

@@ -3,8 +3,6 @@
 
 #include "BoardAccessible.h"
 
-#include "game/Lines.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -13,7 +11,6 @@
 #include <QWindow>
 #include <QWidget>
 
-#include <cmath>
 #include <vector>
 
 namespace app {
@@ -22,25 +19,10 @@ const QString TBoardAccessibility::Name = QStringLiteral("Board");
 
 namespace {
 
-const QString NewGameKey = QStringLiteral("Press Control+N for a new game.");
-
 // The windows whose board is told; the factory below finds the board's owner here.
 std::vector<TBoardAccessibility*>& Live() {
     static std::vector<TBoardAccessibility*> live;
     return live;
-}
-
-QString PointText(game::TCellPos p) { return QStringLiteral("x %1, y %2, z %3").arg(p.x).arg(p.y).arg(p.z); }
-
-QString OwnerText(const game::TGame& game, game::TCellPos p) {
-    switch (game.Cell(p).Owner) {
-        case game::Empty:
-            return QStringLiteral("empty");
-        case game::Human:
-            return QStringLiteral("your piece");
-        default:
-            return p == game.LastComputerMove ? QStringLiteral("the computer's newest piece") : QStringLiteral("a computer piece");
-    }
 }
 
 // The view: the object named "Board", its description the board's text, its children the two
@@ -157,9 +139,8 @@ void ForgetInterface(QWidget& widget) {
 
 }  // namespace
 
-TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game,
-                                         const scene::TBoardScene& scene)
-    : WindowWidget(window), ViewWidget(view), Game(game), Scene(scene) {
+TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, game::TGameSession& session)
+    : WindowWidget(window), ViewWidget(view), Board(session.Game()), Description(QString::fromStdString(Board.Text())) {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;
     Live().push_back(this);
@@ -173,8 +154,7 @@ TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const g
     for (QToolButton* more : window.findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More buttons"));
     window.installEventFilter(this);
-    Shown = Look();
-    Description = Compose(Shown, Shown);
+    session.Subscribe([this] { GameChanged(); });
 }
 
 TBoardAccessibility::~TBoardAccessibility() {
@@ -196,52 +176,14 @@ void TBoardAccessibility::AnnounceFocus() {
     QAccessible::updateAccessibility(&event);
 }
 
-void TBoardAccessibility::Refresh() {
-    const TShown now = Look();
-    if (now == Shown) return;
-    QString text = Compose(now, Shown);
-    Shown = now;
-    if (text == Description) return;
-    Description = std::move(text);
+void TBoardAccessibility::GameChanged() {
+    if (!Board.Update()) return;
+    Description = QString::fromStdString(Board.Text());
     if (!QAccessible::isActive()) return;
     QAccessibleEvent changed(&ViewWidget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
     Current = 1 - Current;
     AnnounceFocus();
-}
-
-TBoardAccessibility::TShown TBoardAccessibility::Look() const {
-    TShown shown;
-    shown.HasGame = Game.Cursor != nullptr;
-    shown.Over = Game.GameOver;
-    for (const auto& plane : Game.Board)
-        for (const auto& row : plane)
-            for (const game::TCell& cell : row) {
-                shown.Pieces += cell.Owner != game::Empty;
-                shown.ComputerPieces += cell.Owner == game::Computer;
-            }
-    const scene::TSphere* marker = Scene.Cursor();
-    const scene::TVec3 at = marker != nullptr ? marker->Position() : scene::TVec3{};
-    shown.Cursor = {std::uint8_t(std::lround(at.X)), std::uint8_t(std::lround(at.Y)), std::uint8_t(std::lround(at.Z))};
-    return shown;
-}
-
-QString TBoardAccessibility::Compose(const TShown& now, const TShown& before) const {
-    if (!now.HasGame) return QStringLiteral("No game yet. ") + NewGameKey;
-    if (now.Over) {
-        const game::TLine* line = Game.CompletedLine();
-        if (line == nullptr) return QStringLiteral("Game over: the board is full. ") + NewGameKey;
-        const bool won = Game.Cell(line->Cells[0]).Owner == game::Human;
-        return QStringLiteral("Game over: %1 the line from %2 to %3. ")
-                   .arg(won ? QStringLiteral("you completed") : QStringLiteral("the computer completed"),
-                        PointText(line->Cells[0]), PointText(line->Cells[3])) +
-               NewGameKey;
-    }
-    QString text;
-    if (now.Pieces == 0 && (!before.HasGame || before.Over || before.Pieces > 0)) text = QStringLiteral("New game. ");
-    if (now.ComputerPieces > before.ComputerPieces && Game.LastComputerMove.x != game::NoMove)
-        text += QStringLiteral("Computer played %1. ").arg(PointText(Game.LastComputerMove));
-    return text + PointText(now.Cursor) + QStringLiteral(": ") + OwnerText(Game, now.Cursor) + u'.';
 }
 
 }  // namespace app

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "game/Game.h"
-#include "scene/BoardScene.h"
+#include "game/BoardDescription.h"
+#include "game/Session.h"
 
 #include <QObject>
 #include <QString>
@@ -15,8 +15,7 @@ class QWidget;
 namespace app {
 
 // What a screen reader tells of the board. The view is an accessible object named "Board" whose
-// description says what a sighted player sees at a glance: the cursor's point and what stands
-// there, the computer's answer, the end of the game. The same text is the name of the board's
+// description is the board's text (game::TBoardDescription). The same text is the name of the board's
 // focused child, its report, and the window reports the board as the object with its focus. The
 // keyboard focus itself stays with the window.
 //
@@ -25,16 +24,15 @@ namespace app {
 // move to another object. So the board has two report objects and every new text moves the
 // focus from the one to the other.
 //
-// Refresh() after anything that may change what the board shows keeps the text current; only
-// while an accessibility client listens does it tell the client. Nothing is drawn for it.
+// It follows the session: after every change of the game the text is brought up to date, and only
+// while an accessibility client listens is the client told of a new text. Nothing is drawn for it.
 class TBoardAccessibility : public QObject {
 public:
     static const QString Name;
 
-    TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game, const scene::TBoardScene& scene);
+    TBoardAccessibility(QWidget& window, QWidget& view, game::TGameSession& session);
     ~TBoardAccessibility() override;
 
-    void Refresh();
     const QString& Text() const { return Description; }
 
     QWidget& Window() const { return WindowWidget; }
@@ -47,28 +45,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the board shows, as far as its text tells it.
-    struct TShown {
-        bool HasGame = false;
-        bool Over = false;
-        int Pieces = 0;
-        int ComputerPieces = 0;
-        game::TCellPos Cursor;
-        friend bool operator==(const TShown&, const TShown&) = default;
-    };
-
-    TShown Look() const;
-    // The text for what is shown now, telling what has changed since the board showed `before`.
-    QString Compose(const TShown& now, const TShown& before) const;
+    void GameChanged();
     void AnnounceFocus();
 
     QWidget& WindowWidget;
     QWidget& ViewWidget;
-    const game::TGame& Game;
-    const scene::TBoardScene& Scene;
-    // The text and what it was made from: a refresh with nothing new keeps the text as it is.
-    TShown Shown;
-    QString Description;
+    game::TBoardDescription Board;
+    QString Description;  // Board's text, as the accessibility interfaces hand it out
     QAccessibleInterface* Reports[2] = {};
     int Current = 0;
 };

@@ -35,6 +35,8 @@ void TBoardPort::SetCursorCoord(game::TCursorRef cursor, game::TAxis axis, float
 
 void TBoardPort::SetCameraCoord(game::TAxis axis, float value) { Scene.SetCameraCoord(static_cast<int>(axis), value); }
 
+void TBoardPort::OrbitCamera(float pitchDelta, float turnDelta) { Scene.OrbitCamera(pitchDelta, turnDelta); }
+
 void TBoardPort::ShowMessage(std::string_view text) { Show(text); }
 
 }  // namespace app

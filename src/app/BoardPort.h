@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/IGameOutside.h"
+#include "game/IGameHost.h"
 #include "scene/BoardScene.h"
 
 #include <functional>
@@ -11,9 +11,9 @@
 
 namespace app {
 
-// The game's outside: its pieces, cursor marker and camera live in the board scene, its messages
-// go to whatever shows a modal message. The handles it gives the game are the scene's spheres.
-class TBoardPort final : public game::IGameOutside {
+// The game's host: its pieces, cursor marker and camera live in the board scene, its messages go
+// to whatever shows a modal message. The handles it gives the game are the scene's spheres.
+class TBoardPort final : public game::IGameHost {
 public:
     using TShowMessage = std::function<void(std::string_view text)>;
 
@@ -26,6 +26,7 @@ public:
     game::TCursorPos CursorPosition(game::TCursorRef cursor) const override;
     void SetCursorCoord(game::TCursorRef cursor, game::TAxis axis, float value) override;
     void SetCameraCoord(game::TAxis axis, float value) override;
+    void OrbitCamera(float pitchDelta, float turnDelta) override;
     void ShowMessage(std::string_view text) override;
 
     // The camera's starting position in the scene's terms.

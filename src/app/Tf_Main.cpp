@@ -89,7 +89,7 @@ std::uint16_t VirtualKeyOf(int qtKey) {
 }
 
 game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers) {
-    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier)};
+    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)};
 }
 
 Tf_Main::Tf_Main(QWidget* parent)
@@ -165,7 +165,7 @@ Tf_Main::Tf_Main(QWidget* parent)
 
     ApplyFixedSize(true);
     move(DesignedPosition);
-    Accessibility = std::make_unique<TBoardAccessibility>(*this, *GLSViewer, Game, Scene);
+    Accessibility = std::make_unique<TBoardAccessibility>(*this, *GLSViewer, GameSession);
 }
 
 Tf_Main::~Tf_Main() { Scene.GLScene.SetOnChange(nullptr); }
@@ -235,47 +235,22 @@ void Tf_Main::resizeEvent(QResizeEvent* event) {
 
 void Tf_Main::keyPressEvent(QKeyEvent* event) {
     FormKeyDown(VirtualKeyOf(event->key()), event->modifiers());
-    Accessibility->Refresh();
     event->accept();
 }
 
 void Tf_Main::FormKeyDown(std::uint16_t key, Qt::KeyboardModifiers modifierState) {
-    if (Game.GameOver) return;  // every key waits for the next New Game
-    const game::TKeyCommand command = game::KeyCommand(key, ModifierStateOf(modifierState));
-    switch (command.Kind) {
-        case game::TKeyCommand::TKind::PlayTurn:
-            Game.PlayTurn();
-            break;
-        case game::TKeyCommand::TKind::StepCursor:
-            Game.MoveCursorOneStep(command.Axis, command.Step);
-            break;
-        case game::TKeyCommand::TKind::Orbit:
-            Scene.OrbitCamera(command.PitchDelta, command.TurnDelta);
-            break;
-        case game::TKeyCommand::TKind::Nothing:
-            break;
-    }
+    GameSession.KeyDown(key, ModifierStateOf(modifierState));
 }
 
 void Tf_Main::GLSViewerMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
-    MouseX = x;
-    MouseY = y;
+    GameSession.MouseDown(x, y);
 }
 
 void Tf_Main::GLSViewerMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
-    if (!buttons.testFlag(Qt::LeftButton)) return;
-    // One pixel is one degree; each step is measured from the previous one.
-    const std::int32_t pitch = MouseY - y;
-    const std::int32_t turn = MouseX - x;
-    Scene.OrbitCamera(float(pitch), float(turn));
-    MouseX = x;
-    MouseY = y;
+    GameSession.MouseMove(buttons.testFlag(Qt::LeftButton), x, y);
 }
 
-void Tf_Main::act_NewGameExecute() {
-    Game.NewGame();
-    Accessibility->Refresh();
-}
+void Tf_Main::act_NewGameExecute() { GameSession.NewGame(); }
 
 void Tf_Main::act_HelpExecute() { ShowModalMessage(this, HelpText); }
 

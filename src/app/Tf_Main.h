@@ -6,8 +6,8 @@
 #include "BoardPort.h"
 #include "GLSViewer.h"
 
-#include "game/Game.h"
 #include "game/KeyCommand.h"
+#include "game/Session.h"
 #include "scene/BoardScene.h"
 
 #include <QIcon>
@@ -26,7 +26,8 @@ namespace app {
 class TBoardAccessibility;
 
 // The game's one window: a toolbar with New Game and Help above the 3-D view. It owns the scene,
-// the game and the port between them, and hands the game's keys and the view's drags on.
+// the game's session and the port between them, and hands the keys, the actions and the view's
+// drags to the session.
 class Tf_Main : public QWidget {
     Q_OBJECT
 public:
@@ -48,15 +49,6 @@ public:
     QToolButton* tb_Help;
     QAction* act_Help;
 
-    // The game reaches the scene and the message box through Port only.
-    TBoardPort Port;
-    // The game state; MouseX and MouseY are where the last press or drag step was.
-    game::TGame Game{Port};
-    std::int32_t MouseX = 0;
-    std::int32_t MouseY = 0;
-    // What a screen reader tells of the board; refreshed after every key and action.
-    std::unique_ptr<TBoardAccessibility> Accessibility;
-
     void GLSViewerMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifierState, std::int32_t x, std::int32_t y);
     void GLSViewerMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifierState, std::int32_t x, std::int32_t y);
     // The key is a classic virtual-key code (game::VK_RETURN, ...).
@@ -66,6 +58,10 @@ public:
 
     static const QString HelpText;
 
+    // The game as it is played here, for tests and tools that look at it or set it up.
+    game::TGameSession& Session() { return GameSession; }
+    const game::TGameSession& Session() const { return GameSession; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
@@ -73,6 +69,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The game reaches the scene and the message box through Port only.
+    TBoardPort Port;
+    game::TGameSession GameSession{Port};
+    // What a screen reader tells of the board; it follows the session.
+    std::unique_ptr<TBoardAccessibility> Accessibility;
+
     void ApplyFixedSize(bool fixed);
     void WindowStateChanged(Qt::WindowState state);
     static bool OnWayland();

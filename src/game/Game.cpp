@@ -25,15 +25,15 @@ std::int32_t LineValue(int human, int computer) {
 void TGame::NewGame() {
     GameOver = false;
     ClearBoard();
-    Cursor = Outside.CreateCursor();
+    Cursor = Host.CreateCursor();
     MoveCursorToFirstFree();
     EvaluateBoard();
 }
 
 void TGame::PlayTurn() {
     if (Cursor == nullptr) return;
-    const TCursorPos at = Outside.CursorPosition(Cursor);
-    PlacePiece(Human, PackPos(RoundCoord(at.X), RoundCoord(at.Y), RoundCoord(at.Z)));
+    const TCellPos at = CursorPoint();
+    PlacePiece(Human, PackPos(at.x, at.y, at.z));
     EvaluateBoard();
     if (!GameOver) {
         ComputerMove();
@@ -48,13 +48,13 @@ void TGame::ClearBoard() {
             for (TCell& cell : row) {
                 cell.Owner = Empty;
                 if (cell.HasPiece) {
-                    Outside.DestroyPiece(cell.Piece);
+                    Host.DestroyPiece(cell.Piece);
                     cell.Piece = nullptr;
                     cell.HasPiece = false;
                 }
                 cell.Score = 0;
             }
-    for (const TAxis axis : Axes) Outside.SetCameraCoord(axis, CameraStart[static_cast<std::size_t>(axis)]);
+    for (const TAxis axis : Axes) Host.SetCameraCoord(axis, CameraStart[static_cast<std::size_t>(axis)]);
     LastComputerMove = {NoMove, NoMove, NoMove};
 }
 
@@ -65,8 +65,8 @@ void TGame::PlacePiece(std::uint8_t player, PackedPos position) {
     cell.Owner = player;
     // The computer's previous newest piece turns blue before the new one appears in aqua, so
     // there is never more than one aqua computer piece during a game.
-    if (player == Computer && LastComputerMove.x != NoMove) Outside.RecolourPiece(Cell(LastComputerMove).Piece, ColourBlue);
-    cell.Piece = Outside.CreatePiece(p.x, p.y, p.z, player);
+    if (player == Computer && LastComputerMove.x != NoMove) Host.RecolourPiece(Cell(LastComputerMove).Piece, ColourBlue);
+    cell.Piece = Host.CreatePiece(p.x, p.y, p.z, player);
     cell.HasPiece = true;
     if (player == Computer) LastComputerMove = p;
 }
@@ -77,17 +77,23 @@ void TGame::MoveCursorToFirstFree() {
         for (std::uint8_t x = 0; x < 4; ++x)
             for (std::uint8_t z = 0; z < 4; ++z)
                 if (Board[x][y][z].Owner == Empty) {
-                    Outside.SetCursorCoord(Cursor, TAxis::X, x);
-                    Outside.SetCursorCoord(Cursor, TAxis::Y, y);
-                    Outside.SetCursorCoord(Cursor, TAxis::Z, z);
+                    Host.SetCursorCoord(Cursor, TAxis::X, x);
+                    Host.SetCursorCoord(Cursor, TAxis::Y, y);
+                    Host.SetCursorCoord(Cursor, TAxis::Z, z);
                     return;
                 }
 }
 
 void TGame::MoveCursorOneStep(TAxis axis, int step) {
     if (Cursor == nullptr) return;
-    const float value = Coord(Outside.CursorPosition(Cursor), axis);
-    if (step > 0 ? value < 3 : value > 0) Outside.SetCursorCoord(Cursor, axis, value + float(step));
+    const float value = Coord(Host.CursorPosition(Cursor), axis);
+    if (step > 0 ? value < 3 : value > 0) Host.SetCursorCoord(Cursor, axis, value + float(step));
+}
+
+TCellPos TGame::CursorPoint() const {
+    if (Cursor == nullptr) return {};
+    const TCursorPos at = Host.CursorPosition(Cursor);
+    return {RoundCoord(at.X), RoundCoord(at.Y), RoundCoord(at.Z)};
 }
 
 void TGame::EvaluateBoard() {
@@ -109,8 +115,8 @@ void TGame::EvaluateBoard() {
             if (human == 4 || computer == 4) {
                 GameOver = true;
                 const std::uint32_t colour = human == 4 ? ColourPurple : ColourAqua;
-                for (const TCellPos& p : line.Cells) Outside.RecolourPiece(Cell(p).Piece, colour);
-                Outside.ShowMessage(human == 4 ? MsgYouWin : MsgYouLose);
+                for (const TCellPos& p : line.Cells) Host.RecolourPiece(Cell(p).Piece, colour);
+                Host.ShowMessage(human == 4 ? MsgYouWin : MsgYouLose);
                 continue;
             }
             const std::int32_t value = LineValue(human, computer);
@@ -151,7 +157,7 @@ void TGame::ComputerMove() {
     CollectBestCells(BestScore());
     if (BestCells.empty()) {
         GameOver = true;
-        Outside.ShowMessage(MsgGameOver);
+        Host.ShowMessage(MsgGameOver);
         return;
     }
     const auto i = static_cast<std::uint8_t>(RandomBelow(static_cast<std::uint32_t>(BestCells.size())));

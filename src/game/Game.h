@@ -4,7 +4,7 @@
 #pragma once
 
 #include "GameTypes.h"
-#include "IGameOutside.h"
+#include "IGameHost.h"
 
 #include <cstdint>
 #include <string_view>
@@ -18,11 +18,11 @@ inline constexpr std::string_view MsgYouWin = "YOU WIN! :)";
 inline constexpr std::string_view MsgYouLose = "YOU LOOSE! :(";
 inline constexpr std::string_view MsgGameOver = "GAME OVER!";
 
-// The whole state of the game and the operations that change it. There is one per program,
-// owned by the main window; it reaches the view and the window only through IGameOutside.
+// The whole state of the game and the operations that change it. There is one per program, in
+// the window's session; it reaches the view and the window only through IGameHost.
 class TGame {
 public:
-    explicit TGame(IGameOutside& outside) : Outside(outside) {}
+    explicit TGame(IGameHost& host) : Host(host) {}
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
@@ -40,6 +40,8 @@ public:
     // One lattice step of the cursor marker along the axis (step +1 or -1); at the edge of the
     // lattice, or while there is no marker, nothing happens.
     void MoveCursorOneStep(TAxis axis, int step);
+    // The lattice point of the cursor marker, its coordinates rounded; (0, 0, 0) while there is none.
+    TCellPos CursorPoint() const;
 
     // Scores every cell from the 76 lines and ends the game on a completed line.
     void EvaluateBoard();
@@ -63,7 +65,7 @@ public:
     std::uint32_t RandomSeed = 0;     // never reseeded: the draws run on across games
 
 private:
-    IGameOutside& Outside;
+    IGameHost& Host;
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ inline constexpr std::uint8_t Human = 1;
 inline constexpr std::uint8_t Computer = 2;
 
 // A reference to something the outside made for the game. The game only stores it and hands it
-// back to IGameOutside; it never looks inside. The tag keeps a piece from passing for the cursor.
+// back to IGameHost; it never looks inside. The tag keeps a piece from passing for the cursor.
 template <class Tag>
 class TOpaqueRef {
 public:

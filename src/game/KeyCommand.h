@@ -16,12 +16,10 @@ inline constexpr std::uint16_t VK_UP = 38;
 inline constexpr std::uint16_t VK_RIGHT = 39;
 inline constexpr std::uint16_t VK_DOWN = 40;
 
-// The modifier keys held with a key. Alt is carried so that callers need not drop it; no key
-// looks at it.
+// The modifier keys the key table looks at; every other one acts as if it were not held.
 struct TModifierState {
     bool Shift = false;
     bool Ctrl = false;
-    bool Alt = false;
 };
 
 inline constexpr float OrbitStep = 5;  // degrees per Ctrl+arrow

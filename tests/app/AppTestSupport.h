@@ -80,18 +80,16 @@ inline std::unique_ptr<app::Tf_Main> ShowMainWindow() {
     return window;
 }
 
-// Where the cursor marker stands, read as the game reads it; (0, 0, 0) while there is none.
+// Where the cursor marker stands in the scene, its coordinates as they are; (0, 0, 0) while there
+// is none.
 inline scene::TVec3 CursorAt(const app::Tf_Main& window) {
-    if (window.Game.Cursor == nullptr) return {};
-    const game::TCursorPos at = window.Port.CursorPosition(window.Game.Cursor);
-    return {at.X, at.Y, at.Z};
+    const scene::TSphere* marker = window.Scene.Cursor();
+    return marker != nullptr ? marker->Position() : scene::TVec3{};
 }
 
-// Puts the marker where the test needs it, the way the game moves it: through the port.
+// Puts the marker where the test needs it, in the scene, where the game's port keeps it.
 inline void PutCursorAt(app::Tf_Main& window, scene::TVec3 at) {
-    if (window.Game.Cursor == nullptr) return;
-    for (const game::TAxis axis : game::Axes)
-        window.Port.SetCursorCoord(window.Game.Cursor, axis, scene::Coord(at, static_cast<int>(axis)));
+    if (scene::TSphere* marker = window.Scene.Cursor()) marker->SetPosition(at);
 }
 
 // A key press and release sent through the window system's path, so it reaches whatever the

@@ -13,7 +13,7 @@
 
 #include "AppTestSupport.h"
 
-#include "RecordingOutside.h"
+#include "RecordingHost.h"
 
 #include <QToolButton>
 
@@ -164,14 +164,16 @@ struct TExerciser {
     long BoxesSeen = 0;
     long FailuresShown = 0;  // boxes that showed an injected failure
 
-    TRecordingOutside ReplayOutside;
-    game::TGame Replay{ReplayOutside};
+    // The same game played on a session of its own, from the same keys and New Games.
+    TRecordingHost ReplayHost;
+    game::TGameSession Replay{ReplayHost};
 
     explicit TExerciser(unsigned seed) : Random(seed) {}
 
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Random); }
     bool Chance(int percent) { return Uniform(1, 100) <= percent; }
 
+    const game::TGame& Game() const { return Main->Session().Game(); }
     TVec3 Cursor() const { return CursorAt(*Main); }
     TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
     QPoint ViewPoint(int x, int y) const { return Main->GLSViewer->mapTo(Main.get(), QPoint(x, y)); }
@@ -197,6 +199,9 @@ struct TExerciser {
     void Key(Qt::Key key, Qt::KeyboardModifiers m, std::string& what) {
         what = "key " + ModifierText(m) + QKeySequence(key).toString().toStdString();
         PressKey(*Main, key, m);
+        // Ctrl+N reaches the replay too: the key table makes nothing of it, and the New Game it
+        // starts in the window is replayed as New Game.
+        Replay.KeyDown(app::VirtualKeyOf(key), app::ModifierStateOf(m));
     }
 
     void Click(QWidget* w, std::string& what) {
@@ -261,7 +266,7 @@ struct TExerciser {
 
     // What must hold after any event; the first thing that does not, or "".
     std::string CheckInvariants() const {
-        const game::TGame& g = Main->Game;
+        const game::TGame& g = Game();
         const auto& children = Main->Scene.GLDummyCube->Children();
         std::set<const scene::TSceneObject*> present;
         for (const auto& c : children) present.insert(c.get());
@@ -271,7 +276,7 @@ struct TExerciser {
             for (int y = 0; y < 4; ++y)
                 for (int z = 0; z < 4; ++z) {
                     const game::TCell& cell = g.Board[x][y][z];
-                    const std::string at = TRecordingOutside::Name({std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)});
+                    const std::string at = TRecordingHost::Name({std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)});
                     if ((cell.Owner != 0) != cell.HasPiece) return "Owner and HasPiece disagree at " + at;
                     if (!cell.HasPiece) continue;
                     auto* sphere = app::TBoardPort::SphereOf(cell.Piece);
@@ -333,18 +338,19 @@ struct TExerciser {
         return why;
     }
 
-    // The replay's outside records every call and keeps every piece it ever made; drop what a
+    // The replay's host records every call and keeps every piece it ever made; drop what a
     // finished game no longer needs.
     void ForgetReplayHistory() {
-        ReplayOutside.ClearRecords();
-        auto& pieces = ReplayOutside.Pieces;
+        ReplayHost.ClearRecords();
+        auto& pieces = ReplayHost.Pieces;
         while (!pieces.empty() && !pieces.front().Alive) pieces.pop_front();
     }
 
     std::string CompareWithReplay() const {
-        if (!SameBoard(Main->Game, Replay)) return "the board differs from the replayed game";
-        if (Main->Game.RandomSeed != Replay.RandomSeed) return "RandomSeed differs from the replayed game";
-        if (Main->Game.GameOver != Replay.GameOver) return "GameOver differs from the replayed game";
+        const game::TGame& replayed = Replay.Game();
+        if (!SameBoard(Game(), replayed)) return "the board differs from the replayed game";
+        if (Game().RandomSeed != replayed.RandomSeed) return "RandomSeed differs from the replayed game";
+        if (Game().GameOver != replayed.GameOver) return "GameOver differs from the replayed game";
         return {};
     }
 
@@ -353,12 +359,12 @@ struct TExerciser {
         static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
         const TVec3 cursor = Cursor(), camera = Camera();
         const auto children = Main->Scene.GLDummyCube->Children().size();
-        const std::uint32_t seed = Main->Game.RandomSeed;
+        const std::uint32_t seed = Game().RandomSeed;
         std::string what;
         Key(arrows[Uniform(0, 3)], RandomModifiers(true), what);
         Recent.push_back("(game over) " + what);
         if (Cursor() != cursor || Camera() != camera || Main->Scene.GLDummyCube->Children().size() != children ||
-            Main->Game.RandomSeed != seed || !Main->Game.GameOver)
+            Game().RandomSeed != seed || !Game().GameOver)
             return "an arrow changed something after the end of the game";
         return {};
     }
@@ -379,7 +385,8 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
     ex.Main = ShowMainWindow();
     ASSERT_NE(ex.Main, nullptr) << "the main window was never exposed";
     app::Tf_Main& main = *ex.Main;
-    ex.Replay.RandomSeed = main.Game.RandomSeed;
+    const game::TGame& played = main.Session().Game();
+    ex.Replay.Change([&](game::TGame& g) { g.RandomSeed = played.RandomSeed; });
 
     // QTest warns of every mouse event outside the window; those are wanted here.
     static QtMessageHandler previous = nullptr;
@@ -421,13 +428,13 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
     };
 
     for (long i = 0; i < events; ++i) {
-        if (main.Game.GameOver && ex.Chance(5)) {
+        if (played.GameOver && ex.Chance(5)) {
             if (const std::string why = ex.CheckKeyboardLock(); !why.empty()) return fail(i, why);
         }
         const int gamesBefore = newGames;
-        const bool overBefore = main.Game.GameOver;
-        const int ownedBefore = OwnedCells(main.Game);
-        const std::uint32_t seedBefore = main.Game.RandomSeed;
+        const bool overBefore = played.GameOver;
+        const int ownedBefore = OwnedCells(played);
+        const std::uint32_t seedBefore = played.RandomSeed;
 
         ex.Recent.push_back(ex.SendRandomEvent());
         while (ex.Recent.size() > 20) ex.Recent.pop_front();
@@ -440,18 +447,12 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
             ex.Started = true;
             ++ex.NewGamesSeen;
             for (int n = gamesBefore; n < newGames; ++n) ex.Replay.NewGame();
-        } else if (ownedBefore != OwnedCells(main.Game) || overBefore != main.Game.GameOver ||
-                   seedBefore != main.Game.RandomSeed) {
-            ++ex.TurnsSeen;
-            ex.Replay.PlayTurn();
-        } else if (ex.Replay.Cursor != nullptr) {
-            // A cursor move, as the window applied it.
-            const TVec3 c = ex.Cursor();
-            for (const game::TAxis axis : game::Axes)
-                ex.ReplayOutside.SetCursorCoord(ex.Replay.Cursor, axis, scene::Coord(c, static_cast<int>(axis)));
+        } else if (ownedBefore != OwnedCells(played) || overBefore != played.GameOver ||
+                   seedBefore != played.RandomSeed) {
+            ++ex.TurnsSeen;  // the replay played it from its own Enter
         }
-        if (ex.Replay.Cursor != nullptr) {
-            const game::TCursorPos r = ex.ReplayOutside.CursorAt;
+        if (ex.Replay.Game().Cursor != nullptr) {
+            const game::TCursorPos r = ex.ReplayHost.CursorAt;
             if (TVec3{r.X, r.Y, r.Z} != ex.Cursor())
                 return fail(i, "the cursor " + Text(ex.Cursor()) + " differs from the replayed game's " + Text({r.X, r.Y, r.Z}));
         }

@@ -122,8 +122,8 @@ TEST_F(Input, EnterPlaysTheTurnWhateverModifiersAreHeld) {
     for (const auto& c : cases) {
         StartGame();
         PressKey(*Main, c.Key, c.Modifiers);
-        EXPECT_EQ(Main->Game.Cell({0, 0, 0}).Owner, game::Human) << c.Name;
-        EXPECT_NE(Main->Game.LastComputerMove.x, game::NoMove) << c.Name << ": the computer did not answer";
+        EXPECT_EQ(Main->Session().Game().Cell({0, 0, 0}).Owner, game::Human) << c.Name;
+        EXPECT_NE(Main->Session().Game().LastComputerMove.x, game::NoMove) << c.Name << ": the computer did not answer";
     }
 }
 
@@ -162,8 +162,8 @@ TEST_F(Input, DragStepsAddUpToThePixelsTravelled) {
     Release(Qt::LeftButton, 110, 120);
     // 10 pixels right and 20 down: turns of -3, -4, -3 and pitches of -5, -7, -8.
     ExpectSame(Camera(), Orbited(start, {{-5, -3}, {-7, -4}, {-8, -3}}), "left drag");
-    EXPECT_EQ(Main->MouseX, 110);
-    EXPECT_EQ(Main->MouseY, 120);
+    EXPECT_EQ(Main->Session().MouseX(), 110);
+    EXPECT_EQ(Main->Session().MouseY(), 120);
 }
 
 TEST_F(Input, RightDragDoesNotOrbitAndTheNextLeftDragStartsAtItsPress) {
@@ -175,7 +175,7 @@ TEST_F(Input, RightDragDoesNotOrbitAndTheNextLeftDragStartsAtItsPress) {
     MoveTo(70, 70);
     Release(Qt::MiddleButton, 70, 70);
     ExpectSame(Camera(), start, "right and middle drags");
-    EXPECT_EQ(Main->MouseX, 60);  // their presses still record the position
+    EXPECT_EQ(Main->Session().MouseX(), 60);  // their presses still record the position
     Press(Qt::LeftButton, 200, 200);
     MoveTo(205, 200);
     Release(Qt::LeftButton, 205, 200);
@@ -189,8 +189,8 @@ TEST_F(Input, ALeftDragGoesOnOutsideTheViewAndTheWindow) {
     MoveTo(700, -40);
     Release(Qt::LeftButton, 700, -40);
     ExpectSame(Camera(), Orbited(start, {{10 - 600, 10 + 30}, {600 + 40, -30 - 700}}), "drag beyond the edges");
-    EXPECT_EQ(Main->MouseX, 700);
-    EXPECT_EQ(Main->MouseY, -40);
+    EXPECT_EQ(Main->Session().MouseX(), 700);
+    EXPECT_EQ(Main->Session().MouseY(), -40);
 }
 
 TEST_F(Input, ClicksNeverTakeTheKeyboardFromTheWindow) {
@@ -218,14 +218,18 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
     const std::vector<Ending> endings = {
         {"YOU WIN! :)",
          [&] {
-             PlaceBoard(Main->Game, {"XXX. .... .... ....", "................", "................", "................"});
+             Main->Session().Change([&](game::TGame& g) {
+                 PlaceBoard(g, {"XXX. .... .... ....", "................", "................", "................"});
+             });
              PutCursor({3, 0, 0});
              PressKey(*Main, Qt::Key_Return);
          }},
         {"YOU LOOSE! :(",
          [&] {
              // The computer holds three of the row along z at x = 3, y = 3 and completes it.
-             PlaceBoard(Main->Game, {"X... .... .... ....", "................", "................", "...O ...O ...O ...."});
+             Main->Session().Change([&](game::TGame& g) {
+                 PlaceBoard(g, {"X... .... .... ....", "................", "................", "...O ...O ...O ...."});
+             });
              PutCursor({1, 0, 0});
              PressKey(*Main, Qt::Key_Return);
          }},
@@ -233,7 +237,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
          [&] {
              TBoardLayers layers = DrawnBoard;
              layers[3][0] = '.';
-             PlaceBoard(Main->Game, layers);
+             Main->Session().Change([&](game::TGame& g) { PlaceBoard(g, layers); });
              PutCursor({0, 3, 0});
              PressKey(*Main, Qt::Key_Return);
          }},
@@ -243,7 +247,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         StartGame();
         ending.Reach();
         ASSERT_EQ(closer.Texts(), std::vector<QString>{ending.Message});
-        ASSERT_TRUE(Main->Game.GameOver) << ending.Message;
+        ASSERT_TRUE(Main->Session().Game().GameOver) << ending.Message;
 
         const TVec3 cursor = Cursor();
         const TVec3 camera = Camera();
@@ -266,7 +270,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         ExpectSame(Camera(), Orbited(camera, {{5, 0}}), std::string(ending.Message) + ": drag");
 
         StartGame();
-        EXPECT_FALSE(Main->Game.GameOver) << ending.Message;
+        EXPECT_FALSE(Main->Session().Game().GameOver) << ending.Message;
         PressKey(*Main, Qt::Key_Left);
         ExpectSame(Cursor(), {1, 0, 0}, std::string(ending.Message) + ": keys work again");
     }
@@ -287,7 +291,7 @@ TEST_F(Input, CtrlNNeverReachesTheKeyHandlerButCtrlShiftNDoes) {
     PressKey(*Main, Qt::Key_N, Ctrl);
     EXPECT_TRUE(spy.Seen.empty());
     ASSERT_NE(Main->Scene.Cursor(), nullptr);
-    Main->Game.PlayTurn();
+    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
     PressKey(*Main, Qt::Key_N, Ctrl | Shift);
     ASSERT_EQ(spy.Seen.size(), 1u);
     EXPECT_EQ(spy.Seen[0].first, Qt::Key_N);
@@ -315,7 +319,7 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
     }
     EXPECT_TRUE(repaintedBehindBox);
     ASSERT_EQ(closer.Texts(), std::vector<QString>{"YOU LOOSE! :("});
-    EXPECT_EQ(BoardLayers(Main->Game),
+    EXPECT_EQ(BoardLayers(Main->Session().Game()),
               (TBoardLayers{"XX.. X... X... O...", ".... .... O... ....", ".... O... .... ....", "O... .... .... ...."}));
     ASSERT_FALSE(frameBehindBox.isNull());
 

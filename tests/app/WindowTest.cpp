@@ -67,7 +67,7 @@ TEST_F(Window, ShownAgainItShowsTheSamePicture) {
     TBoxCloser closer;
     const long framesBeforeTurn = Main->GLSViewer->FramesDrawn();
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    Main->Game.PlayTurn();
+    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
     const auto screenPicture = [&] { return Main->screen()->grabWindow(Main->winId()).toImage(); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return Main->GLSViewer->FramesDrawn() > framesBeforeTurn; }, 3000));
     const QImage before = screenPicture();
@@ -154,7 +154,7 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     EXPECT_EQ(closer.Boxes[0].Text, app::TMessageBox::DisplayText(app::Tf_Main::HelpText));
     EXPECT_EQ(lines, 5);  // three lines with an empty one between each two
     EXPECT_FALSE(hasIcon);
-    EXPECT_EQ(Main->Game.Cursor, nullptr);  // Help changes nothing of the game
+    EXPECT_EQ(Main->Session().Game().Cursor, nullptr);  // Help changes nothing of the game
 }
 
 // A text as wide as it is, up to half the screen's width, and wrapped there; the box in the
@@ -226,10 +226,12 @@ TEST_F(Window, EveryWayOfClosingTheBoxReturns) {
 // The game hands the port a player; the scene shows the colour the port gives it.
 TEST_F(Window, ThePortShowsTheHumanInRedAndTheComputerInAqua) {
     Main->act_NewGameExecute();
-    Main->Game.PlayTurn();
-    const game::TCellPos computer = Main->Game.LastComputerMove;
+    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
+    const game::TCellPos computer = Main->Session().Game().LastComputerMove;
     ASSERT_NE(computer.x, game::NoMove);
-    const auto diffuse = [&](game::TCellPos p) { return app::TBoardPort::SphereOf(Main->Game.Cell(p).Piece)->Material().Diffuse; };
+    const auto diffuse = [&](game::TCellPos p) {
+        return app::TBoardPort::SphereOf(Main->Session().Game().Cell(p).Piece)->Material().Diffuse;
+    };
     EXPECT_EQ(diffuse({0, 0, 0}), scene::Colour24(game::ColourRed));
     EXPECT_EQ(diffuse(computer), scene::Colour24(game::ColourAqua));
     EXPECT_EQ(Main->Scene.PieceCount(), 2u);
@@ -237,19 +239,19 @@ TEST_F(Window, ThePortShowsTheHumanInRedAndTheComputerInAqua) {
 
 TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     TBoxCloser closer;
-    EXPECT_EQ(Main->Game.Cursor, nullptr);
+    EXPECT_EQ(Main->Session().Game().Cursor, nullptr);
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_NE(Main->Game.Cursor, nullptr);
+    ASSERT_NE(Main->Session().Game().Cursor, nullptr);
     EXPECT_EQ(CursorAt(*Main).X, 0);
 
-    Main->Game.PlayTurn();
+    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(Main->Scene.PieceCount(), 0u);
 
-    for (int i = 0; i < 4; ++i) Main->Game.PlayTurn();
-    ASSERT_TRUE(Main->Game.GameOver);
+    for (int i = 0; i < 4; ++i) Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
+    ASSERT_TRUE(Main->Session().Game().GameOver);
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_FALSE(Main->Game.GameOver);
+    EXPECT_FALSE(Main->Session().Game().GameOver);
 }
 
 TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
@@ -258,7 +260,7 @@ TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
     closer.WhileOpen = [&](app::TMessageBox&) {
         PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(Main.get(), Qt::Key_N, Qt::ControlModifier);
-        gameStarted = Main->Game.Cursor != nullptr;
+        gameStarted = Main->Session().Game().Cursor != nullptr;
     };
     Main->act_HelpExecute();
     ASSERT_EQ(closer.Boxes.size(), 1u);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BoardText.h"
-#include "RecordingOutside.h"
+#include "RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 TEST(Allocation, EvaluateBoardAllocatesNothing) {
-    TRecordingOutside outside;
-    game::TGame g(outside);
+    TRecordingHost host;
+    game::TGame g(host);
     g.NewGame();
     PlaceBoard(g, {"XO.. .X.. ..O. ....", ".... O... .X.. ....", "..X. .... O... ...X", "O... .... .... X..."});
     const long before = Allocations.load();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+using game::TAxis;
 using game::TCellPos;
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using Turn = TGameFixture;
 using NewGame = TGameFixture;
 using ComputerMove = TGameFixture;
+using CursorStep = TGameFixture;
 
 }  // namespace
 
@@ -24,12 +26,12 @@ TEST(PieceColour, RedForTheHumanAndAquaForEveryOtherCode) {
 }
 
 TEST(Random, FirstDrawsOfARun) {
-    TRecordingOutside outside;
-    game::TGame g(outside);
+    TRecordingHost host;
+    game::TGame g(host);
     EXPECT_EQ(g.RandomBelow(64), 0u);  // the seed becomes 1: every n gives 0
     EXPECT_EQ(g.RandomSeed, 1u);
     {
-        game::TGame second(outside);
+        game::TGame second(host);
         second.RandomBelow(1);
         EXPECT_EQ(second.RandomBelow(31), 0u);  // 31 x 134775814 still stays below 2^32
         second.RandomSeed = 1;
@@ -42,7 +44,7 @@ TEST(Random, FirstDrawsOfARun) {
 
 TEST_F(Turn, BeforeTheFirstNewGameEnterDoesNothing) {
     Game.PlayTurn();
-    EXPECT_TRUE(Outside.Log.empty());
+    EXPECT_TRUE(Host.Log.empty());
     EXPECT_EQ(Game.RandomSeed, 0u);
 }
 
@@ -71,10 +73,10 @@ TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
         ASSERT_EQ(CursorCell(), s.Human);
         Game.PlayTurn();
         EXPECT_EQ(Game.Cell(s.Human).Owner, game::Human);
-        EXPECT_EQ(Game.Cell(s.Computer).Owner, game::Computer) << TRecordingOutside::Name(s.Computer);
+        EXPECT_EQ(Game.Cell(s.Computer).Owner, game::Computer) << TRecordingHost::Name(s.Computer);
         EXPECT_EQ(Game.BestCells.size(), s.Candidates);
     }
-    EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"YOU LOOSE! :("}));
+    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"YOU LOOSE! :("}));
     EXPECT_TRUE(Game.GameOver);
     for (TCellPos p : {TCellPos{0, 0, 3}, TCellPos{0, 1, 2}, TCellPos{0, 2, 1}, TCellPos{0, 3, 0}})
         EXPECT_EQ(Colour(p), game::ColourAqua);
@@ -95,17 +97,17 @@ TEST_F(Turn, EnterOnAnOccupiedPointStillLetsTheComputerMove) {
     Game.NewGame();
     Game.PlayTurn();  // human (0,0,0), computer (0,0,3)
     MoveCursor({0, 0, 3});
-    Outside.ClearRecords();
+    Host.ClearRecords();
     Game.PlayTurn();
-    EXPECT_EQ(Outside.AlivePieces().size(), 3u);
+    EXPECT_EQ(Host.AlivePieces().size(), 3u);
     const auto computer = ComputerPieces();
     ASSERT_EQ(computer.size(), 2u);
     EXPECT_EQ(Colour(computer[0]), game::ColourBlue);
     EXPECT_EQ(Colour(computer[1]), game::ColourAqua);
     // The older piece turns blue before the new one is created.
-    ASSERT_GE(Outside.Log.size(), 2u);
-    EXPECT_EQ(Outside.Log[0], "recolour (0,0,3)");
-    EXPECT_EQ(Outside.Log[1], "create " + TRecordingOutside::Name(computer[1]));
+    ASSERT_GE(Host.Log.size(), 2u);
+    EXPECT_EQ(Host.Log[0], "recolour (0,0,3)");
+    EXPECT_EQ(Host.Log[1], "create " + TRecordingHost::Name(computer[1]));
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
 }
 
@@ -114,7 +116,7 @@ TEST_F(Turn, PlacingOnAnOccupiedPointChangesNothing) {
     Game.PlacePiece(game::Computer, game::PackPos(2, 1, 3));
     Game.PlacePiece(game::Human, game::PackPos(2, 1, 3) | 0xAB000000u);  // the top byte is ignored
     EXPECT_EQ(Game.Cell({2, 1, 3}).Owner, game::Computer);
-    EXPECT_EQ(Outside.AlivePieces().size(), 1u);
+    EXPECT_EQ(Host.AlivePieces().size(), 1u);
 }
 
 TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
@@ -123,7 +125,7 @@ TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
     MoveCursor({3, 0, 0});
     const auto seed = Game.RandomSeed;
     Game.PlayTurn();
-    EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"YOU WIN! :)"}));
+    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"YOU WIN! :)"}));
     EXPECT_TRUE(ComputerPieces().empty());
     EXPECT_EQ(Game.RandomSeed, seed);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
@@ -155,14 +157,14 @@ TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
     Game.EvaluateBoard();
     Game.MoveCursorToFirstFree();
     Game.PlayTurn();
-    EXPECT_TRUE(Outside.Messages.empty());
+    EXPECT_TRUE(Host.Messages.empty());
     EXPECT_FALSE(Game.GameOver);
     EXPECT_EQ(Game.Cell({1, 0, 0}).Owner, game::Computer);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));  // nowhere to go: stays
 
     const auto seed = Game.RandomSeed;
     Game.PlayTurn();
-    EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"GAME OVER!"}));
+    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"GAME OVER!"}));
     EXPECT_TRUE(Game.GameOver);
     EXPECT_TRUE(Game.BestCells.empty());
     EXPECT_EQ(Game.RandomSeed, seed);
@@ -176,7 +178,7 @@ TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
     Game.MoveCursorToFirstFree();
     ASSERT_EQ(CursorCell(), (TCellPos{0, 3, 0}));
     Game.PlayTurn();
-    EXPECT_EQ(Outside.Messages, (std::vector<std::string>{"GAME OVER!"}));
+    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"GAME OVER!"}));
     EXPECT_TRUE(Game.GameOver);
     EXPECT_EQ(Game.BestScore(), 0);
 }
@@ -185,30 +187,30 @@ TEST_F(NewGame, ResetsEverythingButTheRandomSource) {
     Game.NewGame();
     for (int i = 0; i < 4; ++i) Game.PlayTurn();
     ASSERT_TRUE(Game.GameOver);
-    Outside.Camera = {1, 2, 3};
+    Host.Camera = {1, 2, 3};
     const auto seed = Game.RandomSeed;
-    Outside.ClearRecords();
+    Host.ClearRecords();
 
     Game.NewGame();
     EXPECT_FALSE(Game.GameOver);
-    EXPECT_TRUE(Outside.AlivePieces().empty());
-    EXPECT_EQ(Outside.CursorsCreated, 2);
+    EXPECT_TRUE(Host.AlivePieces().empty());
+    EXPECT_EQ(Host.CursorsCreated, 2);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
-    EXPECT_EQ(Outside.Camera, (std::array<float, 3>{-10, 10, -25}));
+    EXPECT_EQ(Host.Camera, (std::array<float, 3>{-10, 10, -25}));
     EXPECT_EQ(Game.LastComputerMove.x, game::NoMove);
     EXPECT_EQ(Game.RandomSeed, seed);
     // The pieces go in (x, y, z) order, then the camera is put back coordinate by coordinate, and
     // the new marker goes to the first free point, X, Y and Z in turn.
-    EXPECT_EQ(Outside.Log, (std::vector<std::string>{
+    EXPECT_EQ(Host.Log, (std::vector<std::string>{
                                "destroy (0,0,0)", "destroy (0,0,1)", "destroy (0,0,2)", "destroy (0,0,3)",
                                "destroy (0,1,2)", "destroy (0,2,1)", "destroy (0,3,0)", "destroy (1,0,0)",
                                "camera 0", "camera 1", "camera 2", "cursor",
                                "cursor X 0.000000", "cursor Y 0.000000", "cursor Z 0.000000"}));
 
     // The first computer piece of the new game recolours nothing, and the draws go on.
-    Outside.ClearRecords();
+    Host.ClearRecords();
     Game.PlayTurn();
-    for (const auto& entry : Outside.Log) EXPECT_NE(entry.rfind("recolour", 0), 0u) << entry;
+    for (const auto& entry : Host.Log) EXPECT_NE(entry.rfind("recolour", 0), 0u) << entry;
     EXPECT_EQ(Game.RandomSeed, seed * 134775813u + 1u);
 }
 
@@ -217,7 +219,7 @@ TEST_F(NewGame, DuringAGameReplacesTheMarkerAndClearsThePieces) {
     Game.PlayTurn();
     MoveCursor({2, 3, 1});
     Game.NewGame();
-    EXPECT_TRUE(Outside.AlivePieces().empty());
+    EXPECT_TRUE(Host.AlivePieces().empty());
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
     for (auto& plane : Game.Board)
         for (auto& row : plane)
@@ -248,13 +250,13 @@ TEST_F(ComputerMove, TakesOnlyTheBestCellsInXYZOrder) {
 TEST_F(ComputerMove, AnswersEveryTurnUntilALineIsWonOrTheBoardIsFull) {
     for (int round = 1; round <= 3; ++round) {
         Game.NewGame();
-        Outside.ClearRecords();
+        Host.ClearRecords();
         while (!Game.GameOver) {
             const int free = FreePoints();
             Game.PlayTurn();
             if (!Game.GameOver) {
                 ASSERT_EQ(FreePoints(), free - 2) << "game " << round << ": the computer did not answer";
-            } else if (Outside.Messages.back() == game::MsgGameOver) {
+            } else if (Host.Messages.back() == game::MsgGameOver) {
                 EXPECT_EQ(FreePoints(), 0) << "game " << round << " ended with points free\n"
                                            << ::testing::PrintToString(BoardLayers(Game));
             }
@@ -271,4 +273,44 @@ TEST_F(ComputerMove, ASecondGameMeetsTheDrawsAfterTheFirst) {
     Game.PlayTurn();  // the same nine candidates as in the first game, but the fifth draw picks index 2
     EXPECT_EQ(Game.BestCells.size(), 9u);
     EXPECT_EQ(ComputerPieces(), (std::vector<TCellPos>{{0, 3, 3}}));
+}
+
+TEST_F(CursorStep, MovesOneAlongItsAxisAndStopsAtTheEdge) {
+    struct Case {
+        game::TCellPos From;
+        TAxis Axis;
+        int Step;
+        game::TCellPos To;
+    };
+    const std::vector<Case> cases = {
+        {{1, 1, 1}, TAxis::X, +1, {2, 1, 1}}, {{3, 1, 1}, TAxis::X, +1, {3, 1, 1}}, {{1, 1, 1}, TAxis::X, -1, {0, 1, 1}},
+        {{0, 1, 1}, TAxis::X, -1, {0, 1, 1}}, {{1, 2, 1}, TAxis::Y, +1, {1, 3, 1}}, {{1, 3, 1}, TAxis::Y, +1, {1, 3, 1}},
+        {{1, 1, 1}, TAxis::Y, -1, {1, 0, 1}}, {{1, 0, 1}, TAxis::Y, -1, {1, 0, 1}}, {{2, 2, 2}, TAxis::Z, +1, {2, 2, 3}},
+        {{2, 2, 3}, TAxis::Z, +1, {2, 2, 3}}, {{2, 2, 2}, TAxis::Z, -1, {2, 2, 1}}, {{2, 2, 0}, TAxis::Z, -1, {2, 2, 0}},
+    };
+    Game.NewGame();
+    Game.PlacePiece(game::Computer, game::PackPos(2, 1, 1));  // occupied points are no obstacle
+    for (const Case& c : cases) {
+        MoveCursor(c.From);
+        Host.ClearRecords();
+        Game.MoveCursorOneStep(c.Axis, c.Step);
+        const std::string name =
+            TRecordingHost::Name(c.From) + " along " + "XYZ"[int(c.Axis)] + (c.Step > 0 ? "+" : "-");
+        EXPECT_EQ(CursorCell(), c.To) << name;
+        // One coordinate set when it moves, nothing at all at the edge.
+        EXPECT_EQ(Host.Log.size(), c.From == c.To ? 0u : 1u) << name;
+    }
+}
+
+TEST_F(CursorStep, DoesNothingBeforeTheFirstNewGame) {
+    for (const TAxis axis : game::Axes) Game.MoveCursorOneStep(axis, +1);
+    EXPECT_TRUE(Host.Log.empty());
+}
+
+// The marker's coordinates are floats that the view keeps; the point is the nearest lattice point.
+TEST_F(CursorStep, ThePointIsTheMarkersPositionRounded) {
+    EXPECT_EQ(Game.CursorPoint(), (TCellPos{0, 0, 0})) << "no marker yet";
+    Game.NewGame();
+    Host.CursorAt = {2.9999f, 0.4999f, 1.5f};
+    EXPECT_EQ(Game.CursorPoint(), (TCellPos{3, 0, 2}));
 }

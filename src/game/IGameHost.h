@@ -9,11 +9,11 @@
 
 namespace game {
 
-// Everything the game needs from the view and the window. The scene provides the pieces, the
-// cursor marker and the camera; the window provides the modal message.
-class IGameOutside {
+// What the game needs of the program it runs in: the view holds its pieces, its cursor marker and
+// the camera, and the window shows its messages. The game keeps no picture of its own.
+class IGameHost {
 public:
-    virtual ~IGameOutside() = default;
+    virtual ~IGameHost() = default;
 
     // A new piece sphere at the point, in the player's PieceColour.
     virtual TPieceRef CreatePiece(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t player) = 0;
@@ -27,6 +27,8 @@ public:
     virtual void SetCursorCoord(TCursorRef cursor, TAxis axis, float value) = 0;
 
     virtual void SetCameraCoord(TAxis axis, float value) = 0;
+    // Turns the camera about the board's centre by the angles in degrees.
+    virtual void OrbitCamera(float pitchDelta, float turnDelta) = 0;
 
     // Shows the text in a modal box and returns once the player has closed it.
     virtual void ShowMessage(std::string_view text) = 0;
