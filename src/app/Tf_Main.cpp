@@ -5,19 +5,15 @@
 
 #include "BoardAccessible.h"
 #include "MessageBox.h"
+#include "WindowPlatform.h"
 
 #include <qdrawutil.h>
 #include <QAction>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace app {
 
@@ -163,75 +159,12 @@ Tf_Main::Tf_Main(QWidget* parent)
     connect(GLSViewer, &TGLSViewer::MouseMove, this, &Tf_Main::GLSViewerMouseMove);
     Scene.GLScene.SetOnChange([viewer = GLSViewer] { viewer->SceneChanged(); });
 
-    ApplyFixedSize(true);
+    Platform = std::make_unique<TWindowPlatform>(*this, QSize(ClientWidth, ClientHeight));
     move(DesignedPosition);
     Accessibility = std::make_unique<TBoardAccessibility>(*this, *GLSViewer, GameSession);
 }
 
 Tf_Main::~Tf_Main() { Scene.GLScene.SetOnChange(nullptr); }
-
-void Tf_Main::ApplyFixedSize(bool fixed) {
-    if (fixed) {
-        setFixedSize(ClientWidth, ClientHeight);
-    } else {
-        setMinimumSize(ClientWidth, ClientHeight);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-}
-
-// On Wayland Qt draws the title bar itself. For a window whose picture is composed through OpenGL,
-// as this one is, Qt 6.4 paints the title bar into the picture only when a picture is sent, and
-// leaves it out of the first one after the window is shown; a title bar that changes with the
-// window's activation waits for the next picture too. So on Wayland the window sends another
-// picture after its first one and after each activation or deactivation. Nothing is drawn again
-// in the view: its framebuffer still holds the current frame.
-bool Tf_Main::event(QEvent* event) {
-    if (event->type() == QEvent::Show) {
-        FirstPaintAhead = true;
-        if (const QWindow* window = windowHandle())
-            connect(window, &QWindow::windowStateChanged, this, &Tf_Main::WindowStateChanged, Qt::UniqueConnection);
-    }
-    if (event->type() == QEvent::Paint && FirstPaintAhead) {
-        FirstPaintAhead = false;
-        if (OnWayland()) QTimer::singleShot(0, this, qOverload<>(&QWidget::update));
-    }
-    return QWidget::event(event);
-}
-
-bool Tf_Main::OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
-
-void Tf_Main::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && OnWayland()) update();
-}
-
-// The frame cannot be dragged to another size and the title bar has no maximise button, but
-// should the window be maximised all the same (by the program, by a window manager that ignores
-// the hints, or with the button of the title bar Qt draws on Wayland) it fills the screen.
-//
-// On Wayland the compositor sizes a maximised window, and ends the connection of one whose size
-// is not the one it gave. So there the size limits go as soon as the maximised state is asked
-// for, before the compositor's answer, and come back only once the window has its designed
-// size again, which the compositor's answer to the normal state brings. On X11 the window fills
-// the work area itself, since without a window manager nobody would.
-void Tf_Main::WindowStateChanged(Qt::WindowState state) {
-    if (state == Qt::WindowMaximized) {
-        FixedSizeAhead = false;
-        ApplyFixedSize(false);
-        if (const QScreen* s = screen(); s != nullptr && !OnWayland()) setGeometry(s->availableGeometry());
-    } else if (state == Qt::WindowNoState) {
-        FixedSizeAhead = OnWayland() && size() != QSize(ClientWidth, ClientHeight);
-        if (!FixedSizeAhead) ApplyFixedSize(true);
-    }
-}
-
-void Tf_Main::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (FixedSizeAhead && windowState() == Qt::WindowNoState && size() == QSize(ClientWidth, ClientHeight)) {
-        FixedSizeAhead = false;
-        ApplyFixedSize(true);
-    }
-}
 
 void Tf_Main::keyPressEvent(QKeyEvent* event) {
     FormKeyDown(VirtualKeyOf(event->key()), event->modifiers());

@@ -24,6 +24,7 @@ class QToolButton;
 namespace app {
 
 class TBoardAccessibility;
+class TWindowPlatform;
 
 // The game's one window: a toolbar with New Game and Help above the 3-D view. It owns the scene,
 // the game's session and the port between them, and hands the keys, the actions and the view's
@@ -64,9 +65,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The game reaches the scene and the message box through Port only.
@@ -74,12 +72,8 @@ private:
     game::TGameSession GameSession{Port};
     // What a screen reader tells of the board; it follows the session.
     std::unique_ptr<TBoardAccessibility> Accessibility;
-
-    void ApplyFixedSize(bool fixed);
-    void WindowStateChanged(Qt::WindowState state);
-    static bool OnWayland();
-    bool FirstPaintAhead = false;  // from the window being shown to its first paint
-    bool FixedSizeAhead = false;   // from leaving the maximised state to the designed size
+    // The window systems' share: size limits around the maximised state, Wayland's title bar.
+    std::unique_ptr<TWindowPlatform> Platform;
 };
 
 // The classic virtual-key code of a Qt key, as FormKeyDown expects it; 0 for keys it has none for.
