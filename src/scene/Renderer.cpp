@@ -90,7 +90,7 @@ void TRenderer::RenderFrame(const TScene& scene, const TCamera& camera, int Logi
     if (Drawing) return;
     const TDrawingFlag drawing(Drawing);
 
-    ApplySettings();
+    ResetFrameState();
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -128,7 +128,7 @@ void TRenderer::RenderFrame(const TScene& scene, const TCamera& camera, int Logi
     SetOpaqueState();
 }
 
-void TRenderer::ApplySettings() {
+void TRenderer::ResetFrameState() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);

@@ -28,7 +28,8 @@ protected:
     virtual void DrawSphereSurface(const TSphere& sphere);
 
 private:
-    void ApplySettings();
+    // Sets every state the frame relies on to what the frame expects, whatever came before.
+    void ResetFrameState();
     void SetUpLights(const TScene& scene, const TMatrix4& view);
     void DrawChildren(const TSceneObject& node, const TMatrix4& nodeWorld);
     void DrawObject(const TSceneObject& object, const TMatrix4& world);
