@@ -5,6 +5,7 @@
 // to a frame of the same board with no game work in it. Needs an X display.
 
 #include "Application.h"
+#include "BoardText.h"
 #include "Tf_Main.h"
 
 #include <QApplication>
@@ -47,14 +48,6 @@ void Settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-int Pieces() {
-    int n = 0;
-    for (auto& plane : Window->Game.Board)
-        for (auto& row : plane)
-            for (const game::TCell& cell : row) n += cell.Owner != game::Empty;
-    return n;
-}
-
 void BuildBoard() {
     const long before = Window->GLSViewer->FramesDrawn();
     Window->act_NewGameExecute();
@@ -76,14 +69,14 @@ void BM_TurnToFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // The previous turn is checked here, outside the timed region.
-        if (turns++ > 0) played = played && Pieces() == 42 && !Window->Game.GameOver;
+        if (turns++ > 0) played = played && PieceCount(Window->Game) == 42 && !Window->Game.GameOver;
         BuildBoard();
         const long before = Window->GLSViewer->FramesDrawn();
         state.ResumeTiming();
         QTest::keyClick(Window->windowHandle(), Qt::Key_Return);
         if (!WaitForFrameAfter(before)) state.SkipWithError("no frame after Enter");
     }
-    played = played && Pieces() == 42 && !Window->Game.GameOver;
+    played = played && PieceCount(Window->Game) == 42 && !Window->Game.GameOver;
     if (!played) state.SkipWithError("a turn did not add two pieces");
 }
 
@@ -94,7 +87,7 @@ void BM_FrameAlone(benchmark::State& state) {
     QTest::keyClick(Window->windowHandle(), Qt::Key_Return);
     WaitForFrameAfter(setup);
     Settle();
-    if (Pieces() != 42) state.SkipWithError("the set-up turn did not add two pieces");
+    if (PieceCount(Window->Game) != 42) state.SkipWithError("the set-up turn did not add two pieces");
     for (auto _ : state) {
         const long before = Window->GLSViewer->FramesDrawn();
         Window->GLSViewer->SceneChanged();  // the same board, drawn again

@@ -9,6 +9,7 @@
 // Usage: perf_harness PROGRAM FLOOR SWAPSHIM TURN_BENCH [STARTS]
 // Needs an X display (DISPLAY) and xdotool.
 
+#include "WindowCaption.h"
 #include "XClient.h"
 
 #include <dirent.h>
@@ -33,7 +34,7 @@ extern char** environ;
 
 namespace {
 
-const std::string Caption = "Morvex 3D v1.0 --- www.morvex3d.example";
+const std::string Caption = app::WindowCaption;
 const std::string BoxCaption = "morvex3d";
 const std::string FloorCaption = "morvex floor";
 

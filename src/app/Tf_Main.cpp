@@ -5,6 +5,7 @@
 
 #include "BoardAccessible.h"
 #include "MessageBox.h"
+#include "WindowCaption.h"
 
 #include <qdrawutil.h>
 #include <QAction>
@@ -22,8 +23,6 @@
 namespace app {
 
 namespace {
-
-const QString WindowCaption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
 
 // The panel around the view: two lowered bevels of one pixel each.
 class TBevelPanel : public QWidget {

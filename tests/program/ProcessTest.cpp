@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "WindowCaption.h"
 #include "XClient.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ QProcessEnvironment EnvironmentWithDisplay(const QString& display) {
     return environment;
 }
 
-const QString Caption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
+const QString Caption = QString::fromUtf8(app::WindowCaption);
 const QString BoxCaption = QStringLiteral("morvex3d");
 
 bool Installed(std::initializer_list<const char*> tools, std::string& missing) {
