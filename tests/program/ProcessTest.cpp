@@ -453,7 +453,10 @@ TEST(Program, WritesNoFileOfItsOwn) {
     EXPECT_TRUE(written.isEmpty()) << written.join(u'\n').toStdString();
 }
 
-TEST_F(UnderOpenbox, EveryButtonOfTheTitleBarsDoesSomething) {
+// What each title bar asks openbox for (the Motif hints) and what openbox allows the window
+// (_NET_WM_ALLOWED_ACTIONS): no button that would do nothing. The box is then closed as its close
+// button closes it, by the window manager's close request.
+TEST_F(UnderOpenbox, TheTitleBarsAskOnlyForButtonsThatWork) {
     const char* display = Session->DisplayName();
     TRunningProgram& game = *Game;
     // A window counts once the window manager has framed it and said what it allows.
