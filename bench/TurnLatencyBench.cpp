@@ -16,7 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,20 @@ void BM_FrameAlone(benchmark::State& state) {
 BENCHMARK(BM_TurnToFrame)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_FrameAlone)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
+// The console's report, and the median real times (µs) of the two benchmarks kept aside.
+class TMedianReporter : public benchmark::ConsoleReporter {
+public:
+    double TurnUs = -1, FrameUs = -1;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            if (run.run_name.function_name == "BM_TurnToFrame") TurnUs = run.GetAdjustedRealTime();
+            if (run.run_name.function_name == "BM_FrameAlone") FrameUs = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +131,13 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    TMedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The performance harness reads the two medians, run with repetitions, from this file.
+    if (const char* medians = std::getenv("MORVEX_TURN_MEDIANS")) {
+        std::ofstream out(medians);
+        out << reporter.TurnUs << ' ' << reporter.FrameUs << '\n';
+    }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "RunningProgram.h"
 #include "WindowCaption.h"
 #include "XClient.h"
 
@@ -27,6 +28,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -139,89 +141,13 @@ TViewPixels ViewPixels(const TWindowPixels& pixels) {
     return view;
 }
 
-// How a test starts the program.
-struct TProgramOptions {
-    QString Display;  // empty: the test's own
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    QStringList Wrapper;  // a program and its arguments that starts the game, such as strace
-    bool ForwardOutput = true;
-};
-
-// The built program as a process of its own on an X display (the test's, or the one given); the
-// destructor ends it if the test has not.
-class TRunningProgram {
+// The built program, started as a test starts it.
+class TGame : public TRunningProgram {
 public:
-    explicit TRunningProgram(TProgramOptions options = {}) : Display(options.Display.toLocal8Bit()), Wrapped(!options.Wrapper.isEmpty()) {
-        if (!options.Display.isEmpty()) options.Environment.insert(QStringLiteral("DISPLAY"), options.Display);
-        XdotoolEnvironment = options.Environment;
-        Process.setProcessEnvironment(options.Environment);
-        if (options.ForwardOutput) Process.setProcessChannelMode(QProcess::ForwardedChannels);
-        if (Wrapped)
-            Process.start(options.Wrapper.first(), options.Wrapper.mid(1) << QStringLiteral(MORVEX3D_PROGRAM));
-        else
-            Process.start(QStringLiteral(MORVEX3D_PROGRAM), {});
-        Started = Process.waitForStarted(10000);
-    }
-    ~TRunningProgram() {
-        if (Process.state() == QProcess::NotRunning) return;
-        Process.kill();
-        Process.waitForFinished(5000);
-    }
-    TRunningProgram(const TRunningProgram&) = delete;
-    TRunningProgram& operator=(const TRunningProgram&) = delete;
-
-    bool Started = false;
-    QProcess Process;
-
-    // Its window of that exact name, waited for; 0 when none appeared in the time. Under a wrapper
-    // the game is not the started process, so a window of any process counts.
-    unsigned long WaitForWindow(const QString& name, int timeoutMs = 30000) const {
-        return ::WaitForWindow(DisplayName(), Wrapped ? 0 : long(Process.processId()), name.toStdString(), timeoutMs);
-    }
-    TWindowPixels Pixels(unsigned long window) const { return ReadWindowPixels(DisplayName(), window); }
-    // Polls the window's pixels until they satisfy the condition, up to the deadline.
-    bool WaitForPixels(unsigned long window, const std::function<bool(const TWindowPixels&)>& condition,
-                       int timeoutMs = 10000) const {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition(Pixels(window))) {
-            if (clock.elapsed() > timeoutMs) return false;
-            QTest::qWait(50);
-        }
-        return true;
-    }
+    explicit TGame(TProgramOptions options = {}) : TRunningProgram(QStringLiteral(MORVEX3D_PROGRAM), std::move(options)) {}
     bool WaitForBoard(unsigned long window) const {
         return WaitForPixels(window, [](const TWindowPixels& pixels) { return ViewPixels(pixels).BoardDrawn(); });
     }
-
-    // xdotool on the program's display; what it printed.
-    QString Xdotool(const QStringList& arguments) const {
-        QProcess xdotool;
-        xdotool.setProcessEnvironment(XdotoolEnvironment);
-        xdotool.start(QStringLiteral("xdotool"), arguments);
-        if (!xdotool.waitForFinished(10000)) return {};
-        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-    }
-
-    // Asks the window to close, as its title bar's close button does, and waits for the end.
-    bool CloseAndWait(unsigned long window, int timeoutMs = 10000) {
-        return SendCloseRequest(window, DisplayName()) && Process.waitForFinished(timeoutMs);
-    }
-
-    // "id name" of every visible window of the program (or of any), for the message of a failed test.
-    std::string Windows(bool ofAnyProcess = false) const {
-        std::string names;
-        for (const TNamedWindow& window : VisibleWindows(DisplayName(), Wrapped || ofAnyProcess ? 0 : long(Process.processId())))
-            names += (names.empty() ? "" : ", ") + std::to_string(window.Window) + " \"" + window.Name + "\"";
-        return names;
-    }
-
-private:
-    const char* DisplayName() const { return Display.isEmpty() ? nullptr : Display.constData(); }
-
-    QByteArray Display;
-    bool Wrapped;
-    QProcessEnvironment XdotoolEnvironment;
 };
 
 bool Has(const std::vector<std::string>& actions, const char* action) {
@@ -278,18 +204,18 @@ protected:
         ASSERT_TRUE(Session->Running) << "openbox did not start";
         TProgramOptions options;
         options.Display = Session->Display();
-        Game = std::make_unique<TRunningProgram>(options);
+        Game = std::make_unique<TGame>(options);
         ASSERT_TRUE(Game->Started);
     }
 
     std::unique_ptr<TOpenboxSession> Session;
-    std::unique_ptr<TRunningProgram> Game;  // ends before the session
+    std::unique_ptr<TGame> Game;  // ends before the session
 };
 
 TEST(Program, PlaysATurnFromRealKeysAndClosesWithStatusZero) {
     std::string missing;
     if (!Installed({"xdotool"}, missing)) GTEST_SKIP() << missing << " is not installed";
-    TRunningProgram game;
+    TGame game;
     ASSERT_TRUE(game.Started);
 
     const unsigned long window = game.WaitForWindow(Caption);
@@ -316,7 +242,7 @@ TEST(Program, WithoutOpenGLSaysSoAndExitsNonZero) {
     TProgramOptions options;
     options.Environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));  // Qt gets no GLX and no EGL
     options.ForwardOutput = false;
-    TRunningProgram game(options);
+    TGame game(options);
     ASSERT_TRUE(game.Started);
 
     const unsigned long boxWindow = game.WaitForWindow(BoxCaption);
@@ -341,7 +267,7 @@ TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
     TProgramOptions options;
     options.Display = server.Display;
     options.ForwardOutput = false;
-    TRunningProgram game(options);
+    TGame game(options);
     ASSERT_TRUE(game.Started);
     const unsigned long window = game.WaitForWindow(Caption);
     ASSERT_NE(window, 0UL) << "no window appeared; windows on the display: " << game.Windows(true)
@@ -361,7 +287,7 @@ TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
 // corner, and a message box is centred with its frame.
 TEST_F(UnderOpenbox, TheFramesStandWhereTheyShould) {
     const char* display = Session->DisplayName();
-    TRunningProgram& game = *Game;
+    TGame& game = *Game;
     const unsigned long window = game.WaitForWindow(Caption);
     ASSERT_NE(window, 0UL) << "no window appeared";
     TWindowFrame frame;
@@ -391,7 +317,7 @@ TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {
     options.Environment.remove(QStringLiteral("DISPLAY"));
     options.Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     options.ForwardOutput = false;
-    TRunningProgram game(options);
+    TGame game(options);
     ASSERT_TRUE(game.Process.waitForFinished(10000));
     EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);  // no abort, no crash
     EXPECT_EQ(game.Process.exitCode(), 1);
@@ -414,7 +340,7 @@ TEST(Program, WritesNoFileOfItsOwn) {
     options.Wrapper = QStringList{
         "strace", "-f", "-qq", "-o", trace, "-e",
         "trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat"};
-    TRunningProgram game(options);
+    TGame game(options);
     ASSERT_TRUE(game.Started);
 
     const unsigned long window = game.WaitForWindow(Caption);
@@ -458,7 +384,7 @@ TEST(Program, WritesNoFileOfItsOwn) {
 // button closes it, by the window manager's close request.
 TEST_F(UnderOpenbox, TheTitleBarsAskOnlyForButtonsThatWork) {
     const char* display = Session->DisplayName();
-    TRunningProgram& game = *Game;
+    TGame& game = *Game;
     // A window counts once the window manager has framed it and said what it allows.
     const auto framed = [&](const QString& name) {
         unsigned long found = 0;
