@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
@@ -208,6 +209,45 @@ protected:
         ASSERT_TRUE(Game->Started);
     }
 
+    // The program's window of that name once the window manager has framed it and said what it
+    // allows; 0 when none came.
+    unsigned long Framed(const QString& name) const {
+        unsigned long found = 0;
+        (void)QTest::qWaitFor(
+            [&] { return (found = Game->WaitForWindow(name, 0)) != 0 && !AllowedActions(Session->DisplayName(), found).empty(); },
+            20000);
+        return found;
+    }
+    // Whether a window of that name is shown (viewable) within the time, or, for false, is gone.
+    bool Shown(const QString& name, bool shown) const {
+        return QTest::qWaitFor([&] { return (Game->WaitForWindow(name, 0) != 0) == shown; }, 10000);
+    }
+    // Activates a window and waits until the window manager has made it the active one and put its
+    // frame back where it was: openbox slides a window back from its icon.
+    bool Activate(unsigned long window, QRect frame) const {
+        const QString id = QString::number(window);
+        Game->Xdotool({"windowactivate", "--sync", id});
+        return QTest::qWaitFor([&] { return Game->Xdotool({"getactivewindow"}) == id && FrameOf(window) == frame; }, 10000);
+    }
+    QRect FrameOf(unsigned long window) const {
+        const TWindowFrame frame = OuterFrame(Session->DisplayName(), window);
+        return frame.Known ? QRect(frame.X, frame.Y, frame.Width, frame.Height) : QRect();
+    }
+
+    // A click on a button of the window's title bar, with the real pointer. openbox's theme puts
+    // close, maximise and iconify at the right end of the title bar, in that order from the right,
+    // one every title height less 4 pixels, centred 1 pixel in from half a title height.
+    enum TButton { Close, Maximise, Iconify };
+    void Press(unsigned long window, TButton button) const {
+        const TWindowFrame frame = OuterFrame(Session->DisplayName(), window);
+        ASSERT_TRUE(frame.Known);
+        const int border = (frame.Width - frame.ClientWidth) / 2;
+        const int title = frame.Height - frame.ClientHeight - border;
+        const int x = frame.X + frame.Width - border - title / 2 - int(button) * (title - 4);
+        const int y = frame.Y + title / 2;
+        Game->Xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
+    }
+
     std::unique_ptr<TOpenboxSession> Session;
     std::unique_ptr<TGame> Game;  // ends before the session
 };
@@ -385,16 +425,9 @@ TEST(Program, WritesNoFileOfItsOwn) {
 TEST_F(UnderOpenbox, TheTitleBarsAskOnlyForButtonsThatWork) {
     const char* display = Session->DisplayName();
     TGame& game = *Game;
-    // A window counts once the window manager has framed it and said what it allows.
-    const auto framed = [&](const QString& name) {
-        unsigned long found = 0;
-        (void)QTest::qWaitFor([&] { return (found = game.WaitForWindow(name, 0)) != 0 && !AllowedActions(display, found).empty(); },
-                              20000);
-        return found;
-    };
 
     // The main window: system menu, minimise and close; it keeps its size, so no maximise.
-    const unsigned long window = framed(Caption);
+    const unsigned long window = Framed(Caption);
     ASSERT_NE(window, 0UL) << "no framed main window appeared";
     ExpectTitleBar(display, window, "the main window", {true, true, false, true});
     const std::vector<std::string> actions = AllowedActions(display, window);
@@ -404,11 +437,46 @@ TEST_F(UnderOpenbox, TheTitleBarsAskOnlyForButtonsThatWork) {
     // A message box: close only. (Qt gives X11 windows that can be closed the system menu too: on
     // Motif's title bars the close command lives there.) The Help button is the toolbar's second.
     game.Xdotool({"mousemove", "--window", QString::number(window), "34", "12", "click", "1"});
-    const unsigned long box = framed(BoxCaption);
+    const unsigned long box = Framed(BoxCaption);
     ASSERT_NE(box, 0UL) << "the Help box did not appear framed";
     ExpectTitleBar(display, box, "the Help box", {true, false, false, true});
 
     ASSERT_TRUE(SendCloseRequest(box, display));
     ASSERT_TRUE(game.CloseAndWait(window)) << "the program did not end when its windows were closed";
+    EXPECT_EQ(game.Process.exitCode(), 0);
+}
+
+// The buttons openbox draws, pressed: minimise hides the window and the box until they are
+// activated again; the window's maximise (openbox draws it beside minimise) leaves the window at
+// its designed size; the box's close closes the box and the game goes on; the window's ends it.
+TEST_F(UnderOpenbox, TheTitleBarButtonsDoWhatTheyShow) {
+    TGame& game = *Game;
+    const unsigned long window = Framed(Caption);
+    ASSERT_NE(window, 0UL) << "no framed main window appeared";
+    ASSERT_TRUE(game.WaitForBoard(window));
+    const QRect designed = FrameOf(window);
+
+    Press(window, Iconify);
+    ASSERT_TRUE(Shown(Caption, false)) << "minimise left the window on the screen";
+    ASSERT_TRUE(Activate(window, designed)) << "the window did not come back where it was";
+
+    Press(window, Maximise);
+    QTest::qWait(500);  // time for a maximise to show, had it been done
+    EXPECT_EQ(FrameOf(window), designed);
+
+    game.Xdotool({"mousemove", "--window", QString::number(window), "34", "12", "click", "1"});  // Help
+    const unsigned long box = Framed(BoxCaption);
+    ASSERT_NE(box, 0UL) << "the Help box did not appear framed";
+    const QRect boxFrame = FrameOf(box);
+    Press(box, Iconify);
+    ASSERT_TRUE(Shown(BoxCaption, false)) << "minimise left the box on the screen";
+    ASSERT_TRUE(Activate(box, boxFrame)) << "the box did not come back";
+    Press(box, Close);
+    ASSERT_TRUE(Shown(BoxCaption, false)) << "the box's close button left it open";
+    EXPECT_TRUE(game.Running()) << "closing the box ended the program";
+
+    Press(window, Close);
+    ASSERT_TRUE(game.Process.waitForFinished(10000)) << "the window's close button did not end the program";
+    EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.Process.exitCode(), 0);
 }
