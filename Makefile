@@ -14,7 +14,7 @@ PACKAGES := g++ make cmake pkg-config \
             qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
             libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool fonts-dejavu-core \
-            desktop-file-utils appstream dpkg-dev file strace openbox \
+            librsvg2-bin desktop-file-utils appstream dpkg-dev file strace openbox \
             weston qt6-wayland libweston-10-dev dbus at-spi2-core python3-pyatspi orca
 
 WITH_DISPLAY := tools/with-display

@@ -23,7 +23,7 @@
 #include <tuple>
 #include <vector>
 
-#include "GameCamera.h"
+#include "GameScene.h"
 #include "OffscreenGl.h"
 #include "scene/BoardScene.h"
 #include "scene/Renderer.h"
@@ -87,18 +87,7 @@ struct TBench {
     TDensity Ordinary{1};
     TDensity Double{2};
 
-    TBench() {
-        for (std::uint8_t x = 0; x < 4; ++x)
-            for (std::uint8_t y = 0; y < 4; ++y)
-                for (std::uint8_t z = 0; z < 4; ++z) {
-                    scene::TSphere* piece = Board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? game::ColourRed : game::ColourAqua);
-                    if ((x + 2 * y + z) % 3 == 0) Board.RecolourPiece(piece, game::ColourBlue);
-                }
-        scene::TSphere* cursor = Board.CreateCursor();
-        cursor->SetPositionCoord(0, 1);
-        cursor->SetPositionCoord(1, 2);
-        cursor->SetPositionCoord(2, 1);
-    }
+    TBench() { FillBoard(Board); }
 
     void Draw(scene::TRenderer& renderer) { renderer.RenderFrame(Board.GLScene, *Board.GLCamera, LogicalWidth, LogicalHeight); }
     testsupport::TImage Frame(TDensity& density, scene::TRenderer& renderer) {

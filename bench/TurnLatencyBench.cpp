@@ -5,6 +5,7 @@
 // to a frame of the same board with no game work in it. Needs an X display.
 
 #include "Application.h"
+#include "BoardText.h"
 #include "Tf_Main.h"
 
 #include <QApplication>
@@ -15,7 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -47,14 +51,6 @@ void Settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-int Pieces() {
-    int n = 0;
-    for (auto& plane : Window->Session().Game().Board)
-        for (auto& row : plane)
-            for (const game::TCell& cell : row) n += cell.Owner != game::Empty;
-    return n;
-}
-
 void BuildBoard() {
     const long before = Window->GLSViewer->FramesDrawn();
     Window->act_NewGameExecute();
@@ -78,14 +74,14 @@ void BM_TurnToFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // The previous turn is checked here, outside the timed region.
-        if (turns++ > 0) played = played && Pieces() == 42 && !Window->Session().Game().GameOver;
+        if (turns++ > 0) played = played && PieceCount(Window->Session().Game()) == 42 && !Window->Session().Game().GameOver;
         BuildBoard();
         const long before = Window->GLSViewer->FramesDrawn();
         state.ResumeTiming();
         QTest::keyClick(Window->windowHandle(), Qt::Key_Return);
         if (!WaitForFrameAfter(before)) state.SkipWithError("no frame after Enter");
     }
-    played = played && Pieces() == 42 && !Window->Session().Game().GameOver;
+    played = played && PieceCount(Window->Session().Game()) == 42 && !Window->Session().Game().GameOver;
     if (!played) state.SkipWithError("a turn did not add two pieces");
 }
 
@@ -96,7 +92,7 @@ void BM_FrameAlone(benchmark::State& state) {
     QTest::keyClick(Window->windowHandle(), Qt::Key_Return);
     WaitForFrameAfter(setup);
     Settle();
-    if (Pieces() != 42) state.SkipWithError("the set-up turn did not add two pieces");
+    if (PieceCount(Window->Session().Game()) != 42) state.SkipWithError("the set-up turn did not add two pieces");
     for (auto _ : state) {
         const long before = Window->GLSViewer->FramesDrawn();
         Window->GLSViewer->SceneChanged();  // the same board, drawn again
@@ -106,6 +102,20 @@ void BM_FrameAlone(benchmark::State& state) {
 
 BENCHMARK(BM_TurnToFrame)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_FrameAlone)->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// The console's report, and the median real times (µs) of the two benchmarks kept aside.
+class TMedianReporter : public benchmark::ConsoleReporter {
+public:
+    double TurnUs = -1, FrameUs = -1;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+            if (run.run_name.function_name == "BM_TurnToFrame") TurnUs = run.GetAdjustedRealTime();
+            if (run.run_name.function_name == "BM_FrameAlone") FrameUs = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
 
 }  // namespace
 
@@ -123,7 +133,13 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    TMedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The performance harness reads the two medians, run with repetitions, from this file.
+    if (const char* medians = std::getenv("MORVEX_TURN_MEDIANS")) {
+        std::ofstream out(medians);
+        out << reporter.TurnUs << ' ' << reporter.FrameUs << '\n';
+    }
     return 0;
 }

@@ -5,22 +5,16 @@
 include(GNUInstallDirs)
 
 set(MORVEX_APP_ID org.morvex3d.Morvex3D)
-set(MORVEX_ICONS ${PROJECT_SOURCE_DIR}/src/app/icons)
 
 install(TARGETS morvex3d RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/${MORVEX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${MORVEX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 16 22 32 48 64 128 256)
-  if(size EQUAL 32)
-    set(icon ${MORVEX_ICONS}/morvex3d.png)
-  else()
-    set(icon ${MORVEX_ICONS}/morvex3d-${size}.png)
-  endif()
-  install(FILES ${icon}
+foreach(size ${MORVEX_ICON_SIZES})
+  install(FILES ${MORVEX_ICON_DIR}/morvex3d-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${MORVEX_APP_ID}.png)
 endforeach()
-install(FILES ${MORVEX_ICONS}/morvex3d.svg
+install(FILES src/app/icons/morvex3d.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${MORVEX_APP_ID}.svg)
 

@@ -9,13 +9,14 @@
 // Usage: perf_harness PROGRAM FLOOR SWAPSHIM TURN_BENCH [STARTS]
 // Needs an X display (DISPLAY) and xdotool.
 
+#include "RunningProgram.h"
+#include "WindowCaption.h"
 #include "XClient.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -29,11 +30,9 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-const std::string Caption = "Morvex 3D v1.0 --- www.morvex3d.example";
+const std::string Caption = app::WindowCaption;
 const std::string BoxCaption = "morvex3d";
 const std::string FloorCaption = "morvex floor";
 
@@ -55,76 +54,11 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// A process started from an argument vector (looked up in PATH), its output appended to a log.
-// The destructor ends it if it still runs: SIGTERM, and SIGKILL after 3 s.
-class TChild {
-public:
-    TChild(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment, const std::string& log) {
-        std::vector<std::string> environment = extraEnvironment;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string variable = *entry;
-            const std::string name = variable.substr(0, variable.find('=') + 1);
-            const bool replaced = std::any_of(extraEnvironment.begin(), extraEnvironment.end(),
-                                              [&](const std::string& extra) { return extra.compare(0, name.size(), name) == 0; });
-            if (!replaced) environment.push_back(variable);
-        }
-        std::vector<char*> argv, envp;
-        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-        argv.push_back(nullptr);
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        if (posix_spawnp(&Pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) Pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~TChild() {
-        if (Pid <= 0 || Ended) return;
-        kill(Pid, SIGTERM);
-        if (!WaitForEnd(3000)) {
-            kill(Pid, SIGKILL);
-            waitpid(Pid, nullptr, 0);
-        }
-    }
-    TChild(const TChild&) = delete;
-    TChild& operator=(const TChild&) = delete;
-
-    pid_t Id() const { return Pid; }
-    bool Running() {
-        if (Pid <= 0 || Ended) return false;
-        if (waitpid(Pid, nullptr, WNOHANG) == Pid) Ended = true;
-        return !Ended;
-    }
-    // True when the process has ended within the time.
-    bool WaitForEnd(int timeoutMs) {
-        const long long end = NowNs() + timeoutMs * 1000000LL;
-        while (Running() && NowNs() < end) SleepMs(5);
-        return !Running();
-    }
-
-private:
-    pid_t Pid = -1;
-    bool Ended = false;
-};
-
 struct TSetup {
     std::string Shim;
     std::string WorkDir;
-    std::string Log() const { return WorkDir + "/child.log"; }
+    QString Log() const { return QString::fromStdString(WorkDir + "/child.log"); }
 };
-
-// Runs a helper program to its end; false when it could not start or did not end in time.
-bool RunToEnd(const TSetup& setup, const std::vector<std::string>& arguments, int timeoutMs = 30000) {
-    TChild child(arguments, {}, setup.Log());
-    return child.Id() > 0 && child.WaitForEnd(timeoutMs);
-}
-
-void Xdotool(const TSetup& setup, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    (void)RunToEnd(setup, arguments);
-}
 
 struct TSwaps {
     long long FirstNs = 0;
@@ -139,7 +73,7 @@ public:
     TMeasured(const TSetup& setup, const std::string& program, const std::string& tag)
         : SwapFile(setup.WorkDir + "/swaps-" + tag + "-" + std::to_string(++Serial)),
           StartNs((unlink(SwapFile.c_str()), NowNs())),
-          Child({program}, {"SWAPSHIM_OUT=" + SwapFile, "LD_PRELOAD=" + setup.Shim}, setup.Log()) {}
+          Program(QString::fromStdString(program), Options(setup, SwapFile)) {}
 
     std::optional<TSwaps> Read() const {
         std::ifstream in(SwapFile);
@@ -156,7 +90,7 @@ public:
         const long long end = NowNs() + timeoutMs * 1000000LL;
         while (NowNs() < end) {
             if (auto s = Read(); s && s->Count > 0) return s;
-            if (!Child.Running()) return std::nullopt;
+            if (!Running()) return std::nullopt;
             timespec t{0, 200000};
             nanosleep(&t, nullptr);
         }
@@ -179,14 +113,24 @@ public:
         }
     }
     unsigned long WaitForWindow(const std::string& name, int timeoutMs) const {
-        return ::WaitForWindow(nullptr, Child.Id(), name, timeoutMs);
+        return Program.WaitForWindow(QString::fromStdString(name), timeoutMs);
     }
+    void Xdotool(const QStringList& arguments) const { (void)Program.Xdotool(arguments); }
+    pid_t Pid() const { return pid_t(Program.Pid()); }
+    bool Running() { return Program.Running() && !Program.Process.waitForFinished(0); }
 
     const std::string SwapFile;
     const long long StartNs;
-    TChild Child;
+    TRunningProgram Program;
 
 private:
+    static TProgramOptions Options(const TSetup& setup, const std::string& swapFile) {
+        TProgramOptions options;
+        options.Environment.insert(QStringLiteral("SWAPSHIM_OUT"), QString::fromStdString(swapFile));
+        options.Environment.insert(QStringLiteral("LD_PRELOAD"), QString::fromStdString(setup.Shim));
+        options.OutputFile = setup.Log();
+        return options;
+    }
     static inline int Serial = 0;
 };
 
@@ -234,40 +178,6 @@ double SchedMs(pid_t pid) {
     return double(ns) / 1e6;
 }
 
-// The records of a CSV file (RFC 4180: fields in double quotes may hold commas, quotes doubled).
-std::vector<std::vector<std::string>> ParseCsv(std::istream& in) {
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    std::string field;
-    bool quoted = false, any = false;
-    for (char c; in.get(c);) {
-        any = true;
-        if (quoted) {
-            if (c != '"') field += c;
-            else if (in.peek() == '"') field += char(in.get());
-            else quoted = false;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            record.push_back(std::move(field));
-            field.clear();
-        } else if (c == '\n') {
-            record.push_back(std::move(field));
-            field.clear();
-            records.push_back(std::move(record));
-            record.clear();
-            any = false;
-        } else if (c != '\r') {
-            field += c;
-        }
-    }
-    if (any) {
-        record.push_back(std::move(field));
-        records.push_back(std::move(record));
-    }
-    return records;
-}
-
 // 1. Start to first frame in ms, alternating the two programs and which one goes first.
 struct TStarts {
     std::vector<double> Program, Floor;
@@ -303,21 +213,21 @@ TSession ProgramSession(const TSetup& setup, const std::string& program) {
         session.Notes = "program: main window not found; ";
         return session;
     }
-    const std::string w = std::to_string(win);
-    Xdotool(setup, {"windowfocus", "--sync", w});
-    Xdotool(setup, {"key", "--delay", "30", "ctrl+n"});
+    const QString w = QString::number(win);
+    c.Xdotool({"windowfocus", "--sync", w});
+    c.Xdotool({"key", "--delay", "30", "ctrl+n"});
     c.WaitQuiet(150);
     // The orbit steps come while the game is on: once it is over, every key is ignored.
     const long before = c.Swaps();
-    std::vector<std::string> orbit = {"key", "--delay", "5"};
-    orbit.insert(orbit.end(), 100, "ctrl+Left");
-    Xdotool(setup, orbit);
+    QStringList orbit = {"key", "--delay", "5"};
+    for (int step = 0; step < 100; ++step) orbit << "ctrl+Left";
+    c.Xdotool(orbit);
     c.WaitQuiet(300);
     const long orbitFrames = c.Swaps() - before;
     int turns = 0;
     unsigned long box = 0;
     for (; turns < 40 && box == 0; ++turns) {
-        Xdotool(setup, {"key", "Return"});
+        c.Xdotool({"key", "Return"});
         box = c.WaitForWindow(BoxCaption, 200);
     }
     if (box == 0) {
@@ -325,16 +235,15 @@ TSession ProgramSession(const TSetup& setup, const std::string& program) {
         return session;
     }
     SleepMs(100);
-    Xdotool(setup, {"windowfocus", "--sync", std::to_string(box)});
-    Xdotool(setup, {"key", "Return"});
+    c.Xdotool({"windowfocus", "--sync", QString::number(box)});
+    c.Xdotool({"key", "Return"});
     for (int poll = 0; poll < 100 && c.WaitForWindow(BoxCaption, 0) != 0; ++poll) SleepMs(20);
-    Xdotool(setup, {"windowfocus", "--sync", w});
+    c.Xdotool({"windowfocus", "--sync", w});
     c.WaitQuiet(300);
-    session.PeakKb = StatusKb(c.Child.Id(), "VmHWM:");
+    session.PeakKb = StatusKb(c.Pid(), "VmHWM:");
     session.Notes = "program session: " + std::to_string(turns) + " turns, " + std::to_string(orbitFrames) +
                     " frames during the 100 orbit steps, " + std::to_string(c.Swaps()) + " frames in all; ";
-    SendCloseRequest(win);
-    if (!c.Child.WaitForEnd(5000)) session.Notes += "program did not close on WM_DELETE_WINDOW; ";
+    if (!c.Program.CloseAndWait(win, 5000)) session.Notes += "program did not close on WM_DELETE_WINDOW; ";
     return session;
 }
 
@@ -347,9 +256,8 @@ TSession FloorSession(const TSetup& setup, const std::string& floor) {
     }
     const unsigned long win = c.WaitForWindow(FloorCaption, 30000);
     c.WaitQuiet(300);
-    session.PeakKb = StatusKb(c.Child.Id(), "VmHWM:");
-    if (win) SendCloseRequest(win);
-    (void)c.Child.WaitForEnd(5000);
+    session.PeakKb = StatusKb(c.Pid(), "VmHWM:");
+    if (win) (void)c.Program.CloseAndWait(win, 5000);
     return session;
 }
 
@@ -363,7 +271,7 @@ TIdle Idle(const TSetup& setup, const std::string& path, const char* tag, int se
     TIdle r;
     TMeasured c(setup, path, tag);
     if (!c.WaitForFirstSwap()) return r;
-    const pid_t pid = c.Child.Id();
+    const pid_t pid = c.Pid();
     const double cpu0 = CpuMs(pid), s0 = SchedMs(pid);
     SleepMs(1000);
     const long f1 = c.Swaps();
@@ -380,35 +288,26 @@ TIdle Idle(const TSetup& setup, const std::string& path, const char* tag, int se
     return r;
 }
 
-// 4. The in-process turn benchmark: the medians of its repetitions in µs, or none.
+// 4. The in-process turn benchmark: the medians of its repetitions in µs, or none. It writes the
+// two, the turn's and the frame's, into the file MORVEX_TURN_MEDIANS names.
 struct TTurn {
     double TurnUs = -1, FrameUs = -1;
 };
 TTurn TurnLatency(const TSetup& setup, const std::string& bench) {
-    const std::string out = setup.WorkDir + "/turn.csv";
+    const std::string out = setup.WorkDir + "/turn-medians";
     unlink(out.c_str());
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MORVEX_TURN_MEDIANS"), QString::fromStdString(out));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.setStandardOutputFile(setup.Log(), QIODevice::Append);
+    run.start(QString::fromStdString(bench), {"--benchmark_repetitions=10", "--benchmark_enable_random_interleaving=true",
+                                              "--benchmark_report_aggregates_only=true"});
     TTurn turn;
-    if (!RunToEnd(setup,
-                  {bench, "--benchmark_repetitions=10", "--benchmark_enable_random_interleaving=true",
-                   "--benchmark_report_aggregates_only=true", "--benchmark_out_format=csv", "--benchmark_out=" + out},
-                  600000))
-        return turn;
+    if (!run.waitForFinished(600000) || run.exitCode() != 0) return turn;
     std::ifstream in(out);
-    const auto records = ParseCsv(in);
-    // The run's context (machine, caches, load) comes first, then a header "name,iterations,...".
-    const auto header = std::find_if(records.begin(), records.end(),
-                                     [](const std::vector<std::string>& record) { return !record.empty() && record[0] == "name"; });
-    if (header == records.end()) return turn;
-    const auto column = [&](const char* name) {
-        return std::size_t(std::find(header->begin(), header->end(), name) - header->begin());
-    };
-    const std::size_t name = column("name"), realTime = column("real_time");
-    for (auto record = header + 1; record != records.end(); ++record) {
-        if (record->size() <= std::max(name, realTime) || (*record)[name].find("_median") == std::string::npos) continue;
-        const double us = std::atof((*record)[realTime].c_str());
-        if ((*record)[name].find("BM_TurnToFrame") != std::string::npos) turn.TurnUs = us;
-        if ((*record)[name].find("BM_FrameAlone") != std::string::npos) turn.FrameUs = us;
-    }
+    if (!(in >> turn.TurnUs >> turn.FrameUs)) return {};
     return turn;
 }
 
@@ -450,6 +349,7 @@ int main(int argc, char** argv) {
     }
     char tmpl[] = "/tmp/morvex-perf-XXXXXX";
     if (!mkdtemp(tmpl)) return 2;
+    QCoreApplication application(argc, argv);  // for the processes it starts
     const TSetup setup{argv[3], tmpl};
     const TDisplayConnection display;  // keeps the X server from resetting between two measured programs
     std::vector<TRow> rows;

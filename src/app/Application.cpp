@@ -9,10 +9,6 @@
 #include <QIcon>
 #include <exception>
 
-// The images live in this static library; nothing else would pull their registration in. (The
-// registration has to be named from outside any namespace.)
-static void RegisterIcons() { Q_INIT_RESOURCE(icons); }
-
 namespace app {
 
 QString ApplicationTitleFromFileName(const QString& fileName) {
@@ -29,7 +25,6 @@ QString ApplicationTitle() {
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    RegisterIcons();
     // The window has no icon of its own: it and the task-bar entry show the application's.
     setWindowIcon(QIcon(QStringLiteral(":/icons/morvex3d.png")));
     // Ties the windows to the installed desktop entry (and its icon on Wayland).

@@ -10,10 +10,6 @@ namespace app {
 TBoardPort::TBoardPort(scene::TBoardScene& boardScene, TShowMessage showMessage)
     : Scene(boardScene), Show(std::move(showMessage)) {}
 
-scene::TVec3 TBoardPort::CameraStart() {
-    return {game::CameraStart[0], game::CameraStart[1], game::CameraStart[2]};
-}
-
 game::TPieceRef TBoardPort::CreatePiece(std::uint8_t x, std::uint8_t y, std::uint8_t z, std::uint8_t player) {
     return game::TPieceRef(Scene.CreatePieceSphere(x, y, z, game::PieceColour(player)));
 }

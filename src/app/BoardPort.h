@@ -29,8 +29,6 @@ public:
     void OrbitCamera(float pitchDelta, float turnDelta) override;
     void ShowMessage(std::string_view text) override;
 
-    // The camera's starting position in the scene's terms.
-    static scene::TVec3 CameraStart();
     // The spheres behind the handles this port gives out.
     static scene::TSphere* SphereOf(game::TPieceRef piece) { return static_cast<scene::TSphere*>(piece.Get()); }
     static scene::TSphere* SphereOf(game::TCursorRef cursor) { return static_cast<scene::TSphere*>(cursor.Get()); }

@@ -5,6 +5,7 @@
 
 #include "BoardAccessible.h"
 #include "MessageBox.h"
+#include "WindowCaption.h"
 #include "WindowPlatform.h"
 
 #include <qdrawutil.h>
@@ -18,8 +19,6 @@
 namespace app {
 
 namespace {
-
-const QString WindowCaption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
 
 // The panel around the view: two lowered bevels of one pixel each.
 class TBevelPanel : public QWidget {

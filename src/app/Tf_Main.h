@@ -40,7 +40,7 @@ public:
     static constexpr QPoint DesignedPosition{286, 127};
 
     // The scene: GLScene, GLCamera, GLLight, GLDummyCube, GLXYZGrid1, GLDummyNav.
-    scene::TBoardScene Scene{TBoardPort::CameraStart()};
+    scene::TBoardScene Scene{scene::Vec3(game::CameraStart)};
     QToolBar* tb_Toolbar;
     QToolButton* tb_NewGame;
     QList<QIcon> ImageList;

@@ -28,7 +28,7 @@ TSphere* TBoardScene::CreatePieceSphere(std::uint8_t x, std::uint8_t y, std::uin
     piece->SetPositionCoord(1, y);
     piece->SetPositionCoord(2, z);
     piece->AssignDiffuse24(colour24);
-    piece->AssignSpecular24(clrWhite);
+    piece->AssignSpecular24(ColourWhite);
     piece->SetShininess(SphereShininess);
     return piece;
 }
@@ -52,20 +52,13 @@ TSphere* TBoardScene::CreateCursor() {
     CursorMarker->SetSlices(SphereDivisions);
     CursorMarker->SetStacks(SphereDivisions);
     CursorMarker->SetRadius(CursorRadius);
-    CursorMarker->AssignDiffuse24(clrWhite);
-    CursorMarker->AssignSpecular24(clrWhite);
+    CursorMarker->AssignDiffuse24(ColourWhite);
+    CursorMarker->AssignSpecular24(ColourWhite);
     CursorMarker->SetShininess(SphereShininess);
     CursorMarker->SetBlending(TBlending::Translucent);
     // Assigning white set alpha to 1, so the translucency comes last.
     CursorMarker->SetDiffuseAlpha(0.5f);
     return CursorMarker;
-}
-
-std::size_t TBoardScene::PieceCount() const {
-    std::size_t count = 0;
-    for (const auto& child : GLDummyCube->Children())
-        count += child.get() != CursorMarker && dynamic_cast<const TSphere*>(child.get()) != nullptr;
-    return count;
 }
 
 void TBoardScene::SetCameraCoord(int axis, float value) { GLCamera->SetPositionCoord(axis, value); }

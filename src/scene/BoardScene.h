@@ -39,8 +39,6 @@ public:
     // Replaces the cursor marker (if any) by a new one at (0, 0, 0).
     TSphere* CreateCursor();
     TSphere* Cursor() const { return CursorMarker; }
-    // The piece spheres under the board node (the lattice, the target and the marker are not pieces).
-    std::size_t PieceCount() const;
 
     void SetCameraCoord(int axis, float value);
     void OrbitCamera(float PitchDelta, float TurnDelta);

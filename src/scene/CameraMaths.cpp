@@ -60,7 +60,7 @@ TMatrix4 ViewMatrix(const TCamera& camera) {
     const TMatrix4 world = camera.WorldMatrix();
     const TVec3 eye = TransformPoint(world, {0, 0, 0});
     const TVec3 target =
-        camera.Target() != nullptr ? camera.Target()->WorldPosition() : eye + TransformDirection(world, camera.Direction());
+        camera.Target() != nullptr ? camera.Target()->WorldPosition() : eye + TransformDirection(world, {0, 0, 1});
     return LookAtMatrix(eye, target, camera.WorldUp());
 }
 

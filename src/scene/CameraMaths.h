@@ -22,7 +22,7 @@ TFrustum CameraFrustum(const TCamera& camera, int viewWidth, int viewHeight);
 TMatrix4 FrustumMatrix(const TFrustum& frustum);
 // The matrix gluLookAt builds.
 TMatrix4 LookAtMatrix(TVec3 eye, TVec3 target, TVec3 up);
-// World to eye: from the camera's world position towards its target's (or along its own
+// World to eye: from the camera's world position towards its target's (or along its parent's +z
 // direction when it has none), with its world up direction.
 TMatrix4 ViewMatrix(const TCamera& camera);
 // Window coordinates of a world point (x right, y up from the bottom-left corner, depth 0..1).

@@ -13,13 +13,11 @@ struct TColour {
     friend bool operator==(const TColour&, const TColour&) = default;
 };
 
-// 24-bit colour value: low byte red, middle byte green, high byte blue. Alpha always becomes 1.
-void AssignColour24(TColour& colour, std::uint32_t value);
+// 24-bit colour value: low byte red, middle byte green, high byte blue; opaque.
 TColour Colour24(std::uint32_t value);
 
-// The scene's own colours; the pieces' colours are the game's and reach the scene as values.
-inline constexpr std::uint32_t clrWhite = 0xFFFFFF;
-inline constexpr std::uint32_t clrBlack = 0x000000;
+// The scene's own colour; the pieces' colours are the game's and reach the scene as values.
+inline constexpr std::uint32_t ColourWhite = 0xFFFFFF;
 
 enum class TBlending { Opaque, Translucent };
 

@@ -175,7 +175,6 @@ void TRenderer::SetUpLights(const TScene& scene, const TMatrix4& view) {
     std::vector<const TLight*> lights;
     auto collect = [&lights](auto& self, const TSceneObject& node) -> void {
         for (const auto& child : node.Children()) {
-            if (!child->Visible()) continue;
             if (const auto* light = dynamic_cast<const TLight*>(child.get()); light != nullptr && light->Settings().Shining)
                 lights.push_back(light);
             self(self, *child);
@@ -216,7 +215,6 @@ void TRenderer::DrawChildren(const TSceneObject& node, const TMatrix4& nodeWorld
     };
     std::vector<TTranslucent> translucent;
     for (const auto& child : node.Children()) {
-        if (!child->Visible()) continue;
         const TMatrix4 world = nodeWorld * child->LocalMatrix();
         if (child->IsTranslucent()) {
             const TVec3 centre = TransformPoint(world, {0, 0, 0});

@@ -8,7 +8,7 @@
 
 namespace scene {
 
-// Draws whole frames of a scene with OpenGL 1.1 and GLU into whatever framebuffer and
+// Draws whole frames of a scene with OpenGL 1.1 into whatever framebuffer and
 // viewport the caller has made current. Every state a frame relies on is set at the start
 // of the frame, so nothing left behind by the caller or the previous frame shows.
 class TRenderer {

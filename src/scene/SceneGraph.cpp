@@ -15,20 +15,6 @@ void TSceneObject::AttachChild(std::unique_ptr<TSceneObject> child) {
     NotifyChange();
 }
 
-bool TSceneObject::Contains(const TSceneObject& node) const {
-    for (const TSceneObject* walk = &node; walk != nullptr; walk = walk->ParentNode)
-        if (walk == this) return true;
-    return false;
-}
-
-bool TSceneObject::MoveTo(TSceneObject& newParent) {
-    if (Contains(newParent)) return false;
-    auto self = Detach();
-    if (!self) return false;
-    newParent.AttachChild(std::move(self));
-    return true;
-}
-
 std::unique_ptr<TSceneObject> TSceneObject::Detach() {
     if (ParentNode == nullptr) return nullptr;
     TScene* scene = Scene();
@@ -59,19 +45,8 @@ void TSceneObject::SetScale(TVec3 scale) {
     NotifyChange();
 }
 
-void TSceneObject::SetOrientation(TVec3 direction, TVec3 up) {
-    LocalDirection = direction;
-    LocalUp = up;
-    NotifyChange();
-}
-
-void TSceneObject::SetVisible(bool visible) {
-    IsVisible = visible;
-    NotifyChange();
-}
-
 TMatrix4 TSceneObject::LocalMatrix() const {
-    return TranslationMatrix(LocalPosition) * OrientationMatrix(LocalDirection, LocalUp) * ScaleMatrix(LocalScale);
+    return TranslationMatrix(LocalPosition) * ScaleMatrix(LocalScale);
 }
 
 TMatrix4 TSceneObject::WorldMatrix() const {
@@ -146,19 +121,13 @@ void TSphere::SetStacks(int stacks) {
     NotifyChange();
 }
 
-void TSphere::SetMaterial(const TMaterial& material) {
-    SurfaceMaterial = material;
-    SurfaceMaterial.Shininess = std::min<std::uint8_t>(SurfaceMaterial.Shininess, 128);
-    NotifyChange();
-}
-
 void TSphere::AssignDiffuse24(std::uint32_t colour24) {
-    AssignColour24(SurfaceMaterial.Diffuse, colour24);
+    SurfaceMaterial.Diffuse = Colour24(colour24);
     NotifyChange();
 }
 
 void TSphere::AssignSpecular24(std::uint32_t colour24) {
-    AssignColour24(SurfaceMaterial.Specular, colour24);
+    SurfaceMaterial.Specular = Colour24(colour24);
     NotifyChange();
 }
 
@@ -189,36 +158,10 @@ void TCamera::SetTarget(TSceneObject* target) {
     NotifyChange();
 }
 
-void TCamera::SetFocalLength(float focalLength) {
-    Focal = focalLength;
-    NotifyChange();
-}
-
-void TCamera::SetDepthOfView(float depthOfView) {
-    Depth = depthOfView;
-    NotifyChange();
-}
-
-void TCamera::SetNearPlaneBias(float bias) {
-    NearBias = bias;
-    NotifyChange();
-}
-
-void TCamera::SetSceneScale(float sceneScale) {
-    ScaleOfScene = sceneScale;
-    NotifyChange();
-}
-
 TVec3 TCamera::WorldUp() const {
-    if (Parent() == nullptr) return Normalised(Up());
-    return Normalised(TransformDirection(Parent()->WorldMatrix(), Up()));
-}
-
-// ---- TLight ----
-
-void TLight::SetSettings(const TLightSettings& settings) {
-    LightSettings = settings;
-    NotifyChange();
+    constexpr TVec3 up{0, 1, 0};
+    if (Parent() == nullptr) return up;
+    return Normalised(TransformDirection(Parent()->WorldMatrix(), up));
 }
 
 // ---- TScene ----

@@ -18,7 +18,8 @@ namespace scene {
 
 class TScene;
 
-// A node of the scene: placed in its parent's frame, owning its children in order.
+// A node of the scene: placed and scaled in its parent's frame (never turned), owning its
+// children in order.
 // Nodes are plain data; only the renderer turns them into GL calls. Every change made to
 // a node that hangs in a TScene reports to that scene's one change callback.
 class TSceneObject {
@@ -41,9 +42,6 @@ public:
         if (added != nullptr) AttachChild(std::unique_ptr<TSceneObject>(std::move(child)));
         return added;
     }
-    // Moves this node with its subtree from its parent to the end of newParent's children.
-    // Refused (returns false) when newParent lies inside this subtree.
-    bool MoveTo(TSceneObject& newParent);
     // Takes this node out of its parent and hands its ownership to the caller.
     std::unique_ptr<TSceneObject> Detach();
     // Removes this node from its parent and frees it with its subtree; this must not be
@@ -55,13 +53,8 @@ public:
     void SetPositionCoord(int axis, float value);
     TVec3 Scale() const { return LocalScale; }
     void SetScale(TVec3 scale);
-    TVec3 Direction() const { return LocalDirection; }
-    TVec3 Up() const { return LocalUp; }
-    void SetOrientation(TVec3 direction, TVec3 up);
-    bool Visible() const { return IsVisible; }
-    void SetVisible(bool visible);
 
-    // Scale, then orientation, then position.
+    // Scale, then position.
     TMatrix4 LocalMatrix() const;
     TMatrix4 WorldMatrix() const;
     TVec3 WorldPosition() const;
@@ -79,16 +72,12 @@ protected:
 private:
     friend class TScene;
     void AttachChild(std::unique_ptr<TSceneObject> child);
-    bool Contains(const TSceneObject& node) const;
 
     TSceneObject* ParentNode = nullptr;
     TScene* RootOfScene = nullptr;  // set only on the roots of a scene's trees
     std::vector<std::unique_ptr<TSceneObject>> ChildNodes;
     TVec3 LocalPosition{0, 0, 0};
     TVec3 LocalScale{1, 1, 1};
-    TVec3 LocalDirection{0, 0, 1};
-    TVec3 LocalUp{0, 1, 0};
-    bool IsVisible = true;
 };
 
 // Group node: draws nothing itself.
@@ -120,7 +109,6 @@ public:
     void SetStacks(int stacks);  // values below 1 become 1
 
     const TMaterial& Material() const { return SurfaceMaterial; }
-    void SetMaterial(const TMaterial& material);
     void AssignDiffuse24(std::uint32_t colour24);
     void AssignSpecular24(std::uint32_t colour24);
     void SetDiffuseAlpha(float alpha);
@@ -146,23 +134,16 @@ public:
     // Not owned; the camera looks at its world position.
     TSceneObject* Target() const { return TargetObject; }
     void SetTarget(TSceneObject* target);
-    float FocalLength() const { return Focal; }
-    void SetFocalLength(float focalLength);
-    float DepthOfView() const { return Depth; }
-    void SetDepthOfView(float depthOfView);
-    float NearPlaneBias() const { return NearBias; }
-    void SetNearPlaneBias(float bias);
-    float SceneScale() const { return ScaleOfScene; }
-    void SetSceneScale(float sceneScale);
+    // The lens: the board's view is drawn through this one alone.
+    float FocalLength() const { return 160; }
+    float DepthOfView() const { return 100; }
+    float NearPlaneBias() const { return 1; }
+    float SceneScale() const { return 1; }
     // The camera's up direction in the world, of unit length.
     TVec3 WorldUp() const;
 
 private:
     TSceneObject* TargetObject = nullptr;
-    float Focal = 160;
-    float Depth = 100;
-    float NearBias = 1;
-    float ScaleOfScene = 1;
 };
 
 struct TLightSettings {
@@ -179,7 +160,6 @@ struct TLightSettings {
 class TLight : public TSceneObject {
 public:
     const TLightSettings& Settings() const { return LightSettings; }
-    void SetSettings(const TLightSettings& settings);
 
 private:
     TLightSettings LightSettings;

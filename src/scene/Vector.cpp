@@ -109,18 +109,4 @@ TMatrix4 ScaleMatrix(TVec3 s) {
     return r;
 }
 
-TMatrix4 OrientationMatrix(TVec3 direction, TVec3 up) {
-    const TVec3 z = Normalised(direction);
-    const TVec3 x = Normalised(Cross(up, z));
-    const TVec3 y = Cross(z, x);
-    TMatrix4 r;
-    const TVec3 axes[3] = {x, y, z};
-    for (int column = 0; column < 3; ++column) {
-        r(0, column) = axes[column].X;
-        r(1, column) = axes[column].Y;
-        r(2, column) = axes[column].Z;
-    }
-    return r;
-}
-
 }  // namespace scene

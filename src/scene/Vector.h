@@ -14,6 +14,9 @@ struct TVec3 {
     friend bool operator==(const TVec3&, const TVec3&) = default;
 };
 
+// A point given as three floats (the game's camera start, for one).
+constexpr TVec3 Vec3(const std::array<float, 3>& xyz) { return {xyz[0], xyz[1], xyz[2]}; }
+
 constexpr TVec3 operator+(TVec3 a, TVec3 b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 constexpr TVec3 operator-(TVec3 a, TVec3 b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
 constexpr TVec3 operator-(TVec3 a) { return {-a.X, -a.Y, -a.Z}; }
@@ -51,7 +54,5 @@ TMatrix4 AffineInverse(const TMatrix4& m);
 
 TMatrix4 TranslationMatrix(TVec3 t);
 TMatrix4 ScaleMatrix(TVec3 s);
-// Rotation whose z axis is direction and whose y axis is up (made orthogonal to it).
-TMatrix4 OrientationMatrix(TVec3 direction, TVec3 up);
 
 }  // namespace scene

@@ -5,10 +5,11 @@
 (AT-SPI) by a real client: pyatspi, and Orca, the screen reader players use.
 
 Run inside a private session bus:
-    dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM [unittest arguments]
-(for instance the name of one test class). The X display is the caller's (DISPLAY). The script
-starts the AT-SPI bus itself, then the program with its accessibility bridge always on, and plays
-it with real X key events (xdotool). Every process it starts is ended before it returns.
+    dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM CAPTION [unittest arguments]
+(CAPTION is the window's caption; the unittest arguments may name one test class). The X display
+is the caller's (DISPLAY). The script starts the AT-SPI bus itself, then the program with its
+accessibility bridge always on, and plays it with real X key events (xdotool). Every process it
+starts is ended before it returns.
 """
 
 import ctypes
@@ -28,7 +29,7 @@ gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
 PROGRAM = ""
-CAPTION = "Morvex 3D v1.0 --- www.morvex3d.example"
+CAPTION = ""  # the window's, given on the command line
 TIMEOUT = 20  # seconds for any one thing to happen
 NEW_GAME_KEY = "Press Control+N for a new game."
 
@@ -320,8 +321,9 @@ class Orca(unittest.TestCase):
 
 
 def main():
-    global PROGRAM
+    global PROGRAM, CAPTION
     PROGRAM = sys.argv.pop(1)
+    CAPTION = sys.argv.pop(1)
     unittest.main(verbosity=2)
 
 

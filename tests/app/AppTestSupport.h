@@ -9,6 +9,7 @@
 #include "Tf_Main.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,20 @@ inline scene::TVec3 CursorAt(const app::Tf_Main& window) {
 inline void PutCursorAt(app::Tf_Main& window, scene::TVec3 at) {
     if (scene::TSphere* marker = window.Scene.Cursor()) marker->SetPosition(at);
 }
+
+// Installed on the window, it makes F12 throw inside the window's key handling, as an unexpected
+// error inside the program would.
+struct TThrowOnF12 : QObject {
+    static inline const QString Failure = QStringLiteral("injected failure in a key handler");
+    int Thrown = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12) {
+            ++Thrown;
+            throw std::runtime_error(Failure.toStdString());
+        }
+        return false;
+    }
+};
 
 // A key press and release sent through the window system's path, so it reaches whatever the
 // window would give it to: shortcuts first, then the focus widget.

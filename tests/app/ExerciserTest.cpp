@@ -13,6 +13,7 @@
 
 #include "AppTestSupport.h"
 
+#include "BoardText.h"
 #include "RecordingHost.h"
 
 #include <QToolButton>
@@ -129,28 +130,6 @@ bool SameBoard(const game::TGame& a, const game::TGame& b) {
                 if (a.Board[x][y][z].Owner != b.Board[x][y][z].Owner) return false;
     return true;
 }
-
-int OwnedCells(const game::TGame& g) {
-    int n = 0;
-    for (const auto& plane : g.Board)
-        for (const auto& row : plane)
-            for (const auto& cell : row) n += cell.Owner != 0;
-    return n;
-}
-
-// F12 makes a key handler throw, as an unexpected error inside the program would.
-const QString InjectedFailure = QStringLiteral("injected failure in a key handler");
-
-struct TThrowOnF12 : QObject {
-    int Thrown = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12) {
-            ++Thrown;
-            throw std::runtime_error(InjectedFailure.toStdString());
-        }
-        return false;
-    }
-};
 
 struct TExerciser {
     std::unique_ptr<app::Tf_Main> Main;
@@ -329,10 +308,10 @@ struct TExerciser {
         for (const auto& box : Closer.Boxes) {
             const QString& t = box.Text;
             if (t != "YOU WIN! :)" && t != "YOU LOOSE! :(" && t != "GAME OVER!" &&
-                t != app::TMessageBox::DisplayText(app::Tf_Main::HelpText) && t != InjectedFailure && why.empty())
+                t != app::TMessageBox::DisplayText(app::Tf_Main::HelpText) && t != TThrowOnF12::Failure && why.empty())
                 why = "a box said \"" + t.toStdString() + "\"";
             ++BoxesSeen;
-            FailuresShown += t == InjectedFailure;
+            FailuresShown += t == TThrowOnF12::Failure;
         }
         Closer.Boxes.clear();
         return why;
@@ -433,7 +412,7 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
         }
         const int gamesBefore = newGames;
         const bool overBefore = played.GameOver;
-        const int ownedBefore = OwnedCells(played);
+        const int ownedBefore = PieceCount(played);
         const std::uint32_t seedBefore = played.RandomSeed;
 
         ex.Recent.push_back(ex.SendRandomEvent());
@@ -447,7 +426,7 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
             ex.Started = true;
             ++ex.NewGamesSeen;
             for (int n = gamesBefore; n < newGames; ++n) ex.Replay.NewGame();
-        } else if (ownedBefore != OwnedCells(played) || overBefore != played.GameOver ||
+        } else if (ownedBefore != PieceCount(played) || overBefore != played.GameOver ||
                    seedBefore != played.RandomSeed) {
             ++ex.TurnsSeen;  // the replay played it from its own Enter
         }

@@ -27,7 +27,7 @@ struct Input : ::testing::Test {
     TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
     // Where the camera goes from `from` by the given orbit steps, worked out on a scene of its own.
     static TVec3 Orbited(TVec3 from, std::initializer_list<std::pair<float, float>> steps) {
-        scene::TBoardScene reference{app::TBoardPort::CameraStart()};
+        scene::TBoardScene reference{scene::Vec3(game::CameraStart)};
         reference.GLCamera->SetPosition(from);
         for (const auto& [pitch, turn] : steps) reference.OrbitCamera(pitch, turn);
         return reference.GLCamera->Position();
@@ -97,13 +97,13 @@ TEST_F(Input, QtKeyEventsReachTheKeyTable) {
     for (const Case& c : cases) {
         PutCursor(c.Before);
         const TVec3 camera = Camera();
-        const auto pieces = Main->Scene.PieceCount();
+        const auto pieces = PieceCount(Main->Session().Game());
         const scene::TSphere* marker = Main->Scene.Cursor();
         PressKey(*Main, c.Key, c.Modifiers);
         ExpectSame(Cursor(), c.After, c.Name);
         const bool orbits = c.Orbit != std::pair<float, float>{};
         ExpectSame(Camera(), orbits ? Orbited(camera, {c.Orbit}) : camera, std::string(c.Name) + ": camera");
-        EXPECT_EQ(Main->Scene.PieceCount(), pieces) << c.Name << " placed or removed a piece";
+        EXPECT_EQ(PieceCount(Main->Session().Game()), pieces) << c.Name << " placed or removed a piece";
         EXPECT_EQ(Main->Scene.Cursor(), marker) << c.Name << " replaced the marker";
     }
 }
@@ -141,7 +141,7 @@ TEST_F(Input, BeforeTheFirstGameOnlyTheViewTurns) {
     PressKey(*Main, Qt::Key_Up, Shift);
     PressKey(*Main, Qt::Key_Down, Shift);
     EXPECT_EQ(Main->Scene.Cursor(), nullptr);
-    EXPECT_EQ(Main->Scene.PieceCount(), 0u);
+    EXPECT_EQ(PieceCount(Main->Session().Game()), 0);
     const TVec3 start = Camera();
     PressKey(*Main, Qt::Key_Left, Ctrl);
     PressKey(*Main, Qt::Key_Up, Ctrl);
@@ -251,7 +251,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
 
         const TVec3 cursor = Cursor();
         const TVec3 camera = Camera();
-        const auto pieces = Main->Scene.PieceCount();
+        const auto pieces = PieceCount(Main->Session().Game());
         const scene::TSphere* marker = Main->Scene.Cursor();
         for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}) {
             for (Qt::KeyboardModifiers modifiers :
@@ -260,7 +260,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         }
         ExpectSame(Cursor(), cursor, std::string(ending.Message) + ": marker");
         ExpectSame(Camera(), camera, std::string(ending.Message) + ": camera");
-        EXPECT_EQ(Main->Scene.PieceCount(), pieces);
+        EXPECT_EQ(PieceCount(Main->Session().Game()), pieces);
         EXPECT_EQ(Main->Scene.Cursor(), marker);
         EXPECT_EQ(closer.Boxes.size(), 1u);
 
@@ -295,7 +295,7 @@ TEST_F(Input, CtrlNNeverReachesTheKeyHandlerButCtrlShiftNDoes) {
     PressKey(*Main, Qt::Key_N, Ctrl | Shift);
     ASSERT_EQ(spy.Seen.size(), 1u);
     EXPECT_EQ(spy.Seen[0].first, Qt::Key_N);
-    EXPECT_EQ(Main->Scene.PieceCount(), 2u);  // the game goes on untouched
+    EXPECT_EQ(PieceCount(Main->Session().Game()), 2);  // the game goes on untouched
     Main->removeEventFilter(&spy);
 }
 

@@ -4,6 +4,8 @@
 #include "AppTestSupport.h"
 
 #include "Application.h"
+#include "BoardText.h"
+#include "WindowCaption.h"
 
 #include <QAction>
 #include <QScreen>
@@ -43,7 +45,7 @@ TEST_F(Window, KeepsItsDesignedGeometry) {
     EXPECT_EQ(InClient(Main->tb_Help).x(), 23);
     EXPECT_EQ(InClient(Main->p_GLSViewer), QRect(0, 24, 535, 448));
     EXPECT_EQ(InClient(Main->GLSViewer), QRect(2, 26, 531, 444));
-    EXPECT_EQ(Main->windowTitle(), "Morvex 3D v1.0 --- www.morvex3d.example");
+    EXPECT_EQ(Main->windowTitle(), app::WindowCaption);
 }
 
 // Frames come from changes only: none while nothing happens, one for a change, and a burst of
@@ -129,12 +131,14 @@ TEST(ApplicationTitle, ComesFromTheProgramFileName) {
     for (const auto& [file, title] : cases) EXPECT_EQ(app::ApplicationTitleFromFileName(file), title) << file.toStdString();
 }
 
-TEST(HelpText, IsThreeLinesJoinedByTwoCarriageReturns) {
-    EXPECT_EQ(app::Tf_Main::HelpText.size(), 108);
-    EXPECT_EQ(app::Tf_Main::HelpText.count(u'\r'), 4);
-    EXPECT_FALSE(app::Tf_Main::HelpText.contains(u'\n'));
-    EXPECT_EQ(app::TMessageBox::DisplayText(app::Tf_Main::HelpText),
-              "New Game -> CTRL+N\n\nMove -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\n\nRotate -> with mouse or CTRL+Arrows");
+// A box's text breaks its lines where the text has a carriage return, a line feed or both.
+TEST(MessageBoxText, EveryLineBreakBecomesOne) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"a\r\rb", "a\n\nb"}, {"a\r\nb", "a\nb"}, {"a\nb", "a\nb"},     {"a\n\rb", "a\n\nb"},
+        {"\ra\r", "\na\n"},   {"a\r\n\r\nb", "a\n\nb"}, {"no break", "no break"}, {"", ""},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(app::TMessageBox::DisplayText(text), shown) << text.toStdString();
 }
 
 TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
@@ -151,7 +155,8 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     Main->tb_Help->click();
     ASSERT_EQ(closer.Boxes.size(), 1u);
     EXPECT_EQ(closer.Boxes[0].Title, app::ApplicationTitle());
-    EXPECT_EQ(closer.Boxes[0].Text, app::TMessageBox::DisplayText(app::Tf_Main::HelpText));
+    EXPECT_EQ(closer.Boxes[0].Text,
+              "New Game -> CTRL+N\n\nMove -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\n\nRotate -> with mouse or CTRL+Arrows");
     EXPECT_EQ(lines, 5);  // three lines with an empty one between each two
     EXPECT_FALSE(hasIcon);
     EXPECT_EQ(Main->Session().Game().Cursor, nullptr);  // Help changes nothing of the game
@@ -234,7 +239,8 @@ TEST_F(Window, ThePortShowsTheHumanInRedAndTheComputerInAqua) {
     };
     EXPECT_EQ(diffuse({0, 0, 0}), scene::Colour24(game::ColourRed));
     EXPECT_EQ(diffuse(computer), scene::Colour24(game::ColourAqua));
-    EXPECT_EQ(Main->Scene.PieceCount(), 2u);
+    EXPECT_EQ(PieceCount(Main->Session().Game()), 2);
+    EXPECT_EQ(Main->Scene.GLDummyCube->ChildCount(), 5u);  // the lattice, the target, two pieces, the marker
 }
 
 TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
@@ -246,7 +252,8 @@ TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
 
     Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Main->Scene.PieceCount(), 0u);
+    EXPECT_EQ(PieceCount(Main->Session().Game()), 0);
+    EXPECT_EQ(Main->Scene.GLDummyCube->ChildCount(), 3u);  // the lattice, the target, the marker
 
     for (int i = 0; i < 4; ++i) Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
     ASSERT_TRUE(Main->Session().Game().GameOver);
@@ -268,20 +275,14 @@ TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
 }
 
 TEST_F(Window, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
-    struct TThrowOnF12 : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
-                throw std::runtime_error("the F12 handler failed");
-            return false;
-        }
-    } thrower;
+    TThrowOnF12 thrower;
     Main->installEventFilter(&thrower);
     TBoxCloser closer;
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     const auto cursorBefore = CursorAt(*Main);
     PressKey(*Main, Qt::Key_F12);
     ASSERT_EQ(closer.Boxes.size(), 1u);
-    EXPECT_EQ(closer.Boxes[0].Text, "the F12 handler failed");
+    EXPECT_EQ(closer.Boxes[0].Text, TThrowOnF12::Failure);
     EXPECT_EQ(CursorAt(*Main).X, cursorBefore.X);
     PressKey(*Main, Qt::Key_Left);
     EXPECT_EQ(CursorAt(*Main).X, 1);

@@ -5,6 +5,7 @@
 set -eu
 build=$1
 id=$2
+shift 2  # the rest: the icon's sizes in pixels
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -18,7 +19,7 @@ need bin/morvex3d
 need "share/applications/$id.desktop"
 need "share/metainfo/$id.metainfo.xml"
 need "share/icons/hicolor/scalable/apps/$id.svg"
-for size in 16 22 32 48 64 128 256; do
+for size in "$@"; do
     icon="share/icons/hicolor/${size}x${size}/apps/$id.png"
     need "$icon"
     if [ -f "$prefix/$icon" ]; then

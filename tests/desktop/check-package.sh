@@ -5,6 +5,7 @@
 set -eu
 build=$1
 id=$2
+shift 2  # the rest: the icon's sizes in pixels
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
@@ -15,7 +16,7 @@ echo "Depends: $depends"
 
 fail=0
 icons=""
-for size in 16 22 32 48 64 128 256; do icons="$icons ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+for size in "$@"; do icons="$icons ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
 for file in ./usr/bin/morvex3d "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
             $icons "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     echo "$contents" | grep -q " $file\$" || { echo "the package lacks $file"; fail=1; }

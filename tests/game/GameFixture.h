@@ -5,6 +5,7 @@
 
 // A game on the recording stand-in, and the questions the game tests ask of it.
 
+#include "BoardText.h"
 #include "RecordingHost.h"
 
 #include "game/Game.h"
@@ -27,13 +28,7 @@ struct TGameFixture : ::testing::Test {
         }
         return TRecordingHost::Piece(Game.Cell(p).Piece).Colour;
     }
-    int FreePoints() const {
-        int free = 0;
-        for (const auto& plane : Game.Board)
-            for (const auto& row : plane)
-                for (const game::TCell& cell : row) free += cell.Owner == game::Empty;
-        return free;
-    }
+    int FreePoints() const { return 64 - PieceCount(Game); }
     std::int32_t Score(game::TCellPos p) const { return Game.Cell(p).Score; }
     std::vector<game::TCellPos> ComputerPieces() const {
         std::vector<game::TCellPos> pieces;

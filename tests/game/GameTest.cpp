@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using game::TAxis;
 using game::TCellPos;
 
@@ -25,21 +27,22 @@ TEST(PieceColour, RedForTheHumanAndAquaForEveryOtherCode) {
         EXPECT_EQ(game::PieceColour(player), game::ColourAqua) << int(player);
 }
 
-TEST(Random, FirstDrawsOfARun) {
-    TRecordingHost host;
-    game::TGame g(host);
-    EXPECT_EQ(g.RandomBelow(64), 0u);  // the seed becomes 1: every n gives 0
-    EXPECT_EQ(g.RandomSeed, 1u);
-    {
-        game::TGame second(host);
-        second.RandomBelow(1);
-        EXPECT_EQ(second.RandomBelow(31), 0u);  // 31 x 134775814 still stays below 2^32
-        second.RandomSeed = 1;
-        EXPECT_EQ(second.RandomBelow(32), 1u);
+// Whatever the number of best cells, each can be drawn and none beyond them; and a program started
+// again meets the same draws (the games it plays are the same).
+TEST(Random, DrawsEveryValueBelowTheLimitTheSameWayEachRun) {
+    TRecordingHost outside;
+    for (const std::uint32_t n : {1u, 2u, 9u, 31u, 64u}) {
+        SCOPED_TRACE(n);
+        game::TGame g(outside), again(outside);
+        std::set<std::uint32_t> drawn;
+        for (int i = 0; i < 2000; ++i) {
+            const std::uint32_t value = g.RandomBelow(n);
+            ASSERT_LT(value, n);
+            ASSERT_EQ(again.RandomBelow(n), value) << "draw " << i;
+            drawn.insert(value);
+        }
+        EXPECT_EQ(drawn.size(), n);
     }
-    g.RandomBelow(8);
-    EXPECT_EQ(g.RandomBelow(2), 1u);
-    EXPECT_EQ(g.RandomSeed, 134775814u * 134775813u + 1u);
 }
 
 TEST_F(Turn, BeforeTheFirstNewGameEnterDoesNothing) {

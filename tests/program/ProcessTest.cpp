@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "RunningProgram.h"
+#include "WindowCaption.h"
 #include "XClient.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,7 +39,7 @@ QProcessEnvironment EnvironmentWithDisplay(const QString& display) {
     return environment;
 }
 
-const QString Caption = QStringLiteral("Morvex 3D v1.0 --- www.morvex3d.example");
+const QString Caption = QString::fromUtf8(app::WindowCaption);
 const QString BoxCaption = QStringLiteral("morvex3d");
 
 bool Installed(std::initializer_list<const char*> tools, std::string& missing) {
@@ -138,89 +142,13 @@ TViewPixels ViewPixels(const TWindowPixels& pixels) {
     return view;
 }
 
-// How a test starts the program.
-struct TProgramOptions {
-    QString Display;  // empty: the test's own
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    QStringList Wrapper;  // a program and its arguments that starts the game, such as strace
-    bool ForwardOutput = true;
-};
-
-// The built program as a process of its own on an X display (the test's, or the one given); the
-// destructor ends it if the test has not.
-class TRunningProgram {
+// The built program, started as a test starts it.
+class TGame : public TRunningProgram {
 public:
-    explicit TRunningProgram(TProgramOptions options = {}) : Display(options.Display.toLocal8Bit()), Wrapped(!options.Wrapper.isEmpty()) {
-        if (!options.Display.isEmpty()) options.Environment.insert(QStringLiteral("DISPLAY"), options.Display);
-        XdotoolEnvironment = options.Environment;
-        Process.setProcessEnvironment(options.Environment);
-        if (options.ForwardOutput) Process.setProcessChannelMode(QProcess::ForwardedChannels);
-        if (Wrapped)
-            Process.start(options.Wrapper.first(), options.Wrapper.mid(1) << QStringLiteral(MORVEX3D_PROGRAM));
-        else
-            Process.start(QStringLiteral(MORVEX3D_PROGRAM), {});
-        Started = Process.waitForStarted(10000);
-    }
-    ~TRunningProgram() {
-        if (Process.state() == QProcess::NotRunning) return;
-        Process.kill();
-        Process.waitForFinished(5000);
-    }
-    TRunningProgram(const TRunningProgram&) = delete;
-    TRunningProgram& operator=(const TRunningProgram&) = delete;
-
-    bool Started = false;
-    QProcess Process;
-
-    // Its window of that exact name, waited for; 0 when none appeared in the time. Under a wrapper
-    // the game is not the started process, so a window of any process counts.
-    unsigned long WaitForWindow(const QString& name, int timeoutMs = 30000) const {
-        return ::WaitForWindow(DisplayName(), Wrapped ? 0 : long(Process.processId()), name.toStdString(), timeoutMs);
-    }
-    TWindowPixels Pixels(unsigned long window) const { return ReadWindowPixels(DisplayName(), window); }
-    // Polls the window's pixels until they satisfy the condition, up to the deadline.
-    bool WaitForPixels(unsigned long window, const std::function<bool(const TWindowPixels&)>& condition,
-                       int timeoutMs = 10000) const {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition(Pixels(window))) {
-            if (clock.elapsed() > timeoutMs) return false;
-            QTest::qWait(50);
-        }
-        return true;
-    }
+    explicit TGame(TProgramOptions options = {}) : TRunningProgram(QStringLiteral(MORVEX3D_PROGRAM), std::move(options)) {}
     bool WaitForBoard(unsigned long window) const {
         return WaitForPixels(window, [](const TWindowPixels& pixels) { return ViewPixels(pixels).BoardDrawn(); });
     }
-
-    // xdotool on the program's display; what it printed.
-    QString Xdotool(const QStringList& arguments) const {
-        QProcess xdotool;
-        xdotool.setProcessEnvironment(XdotoolEnvironment);
-        xdotool.start(QStringLiteral("xdotool"), arguments);
-        if (!xdotool.waitForFinished(10000)) return {};
-        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-    }
-
-    // Asks the window to close, as its title bar's close button does, and waits for the end.
-    bool CloseAndWait(unsigned long window, int timeoutMs = 10000) {
-        return SendCloseRequest(window, DisplayName()) && Process.waitForFinished(timeoutMs);
-    }
-
-    // "id name" of every visible window of the program (or of any), for the message of a failed test.
-    std::string Windows(bool ofAnyProcess = false) const {
-        std::string names;
-        for (const TNamedWindow& window : VisibleWindows(DisplayName(), Wrapped || ofAnyProcess ? 0 : long(Process.processId())))
-            names += (names.empty() ? "" : ", ") + std::to_string(window.Window) + " \"" + window.Name + "\"";
-        return names;
-    }
-
-private:
-    const char* DisplayName() const { return Display.isEmpty() ? nullptr : Display.constData(); }
-
-    QByteArray Display;
-    bool Wrapped;
-    QProcessEnvironment XdotoolEnvironment;
 };
 
 bool Has(const std::vector<std::string>& actions, const char* action) {
@@ -277,18 +205,57 @@ protected:
         ASSERT_TRUE(Session->Running) << "openbox did not start";
         TProgramOptions options;
         options.Display = Session->Display();
-        Game = std::make_unique<TRunningProgram>(options);
+        Game = std::make_unique<TGame>(options);
         ASSERT_TRUE(Game->Started);
     }
 
+    // The program's window of that name once the window manager has framed it and said what it
+    // allows; 0 when none came.
+    unsigned long Framed(const QString& name) const {
+        unsigned long found = 0;
+        (void)QTest::qWaitFor(
+            [&] { return (found = Game->WaitForWindow(name, 0)) != 0 && !AllowedActions(Session->DisplayName(), found).empty(); },
+            20000);
+        return found;
+    }
+    // Whether a window of that name is shown (viewable) within the time, or, for false, is gone.
+    bool Shown(const QString& name, bool shown) const {
+        return QTest::qWaitFor([&] { return (Game->WaitForWindow(name, 0) != 0) == shown; }, 10000);
+    }
+    // Activates a window and waits until the window manager has made it the active one and put its
+    // frame back where it was: openbox slides a window back from its icon.
+    bool Activate(unsigned long window, QRect frame) const {
+        const QString id = QString::number(window);
+        Game->Xdotool({"windowactivate", "--sync", id});
+        return QTest::qWaitFor([&] { return Game->Xdotool({"getactivewindow"}) == id && FrameOf(window) == frame; }, 10000);
+    }
+    QRect FrameOf(unsigned long window) const {
+        const TWindowFrame frame = OuterFrame(Session->DisplayName(), window);
+        return frame.Known ? QRect(frame.X, frame.Y, frame.Width, frame.Height) : QRect();
+    }
+
+    // A click on a button of the window's title bar, with the real pointer. openbox's theme puts
+    // close, maximise and iconify at the right end of the title bar, in that order from the right,
+    // one every title height less 4 pixels, centred 1 pixel in from half a title height.
+    enum TButton { Close, Maximise, Iconify };
+    void Press(unsigned long window, TButton button) const {
+        const TWindowFrame frame = OuterFrame(Session->DisplayName(), window);
+        ASSERT_TRUE(frame.Known);
+        const int border = (frame.Width - frame.ClientWidth) / 2;
+        const int title = frame.Height - frame.ClientHeight - border;
+        const int x = frame.X + frame.Width - border - title / 2 - int(button) * (title - 4);
+        const int y = frame.Y + title / 2;
+        Game->Xdotool({"mousemove", QString::number(x), QString::number(y), "click", "1"});
+    }
+
     std::unique_ptr<TOpenboxSession> Session;
-    std::unique_ptr<TRunningProgram> Game;  // ends before the session
+    std::unique_ptr<TGame> Game;  // ends before the session
 };
 
 TEST(Program, PlaysATurnFromRealKeysAndClosesWithStatusZero) {
     std::string missing;
     if (!Installed({"xdotool"}, missing)) GTEST_SKIP() << missing << " is not installed";
-    TRunningProgram game;
+    TGame game;
     ASSERT_TRUE(game.Started);
 
     const unsigned long window = game.WaitForWindow(Caption);
@@ -315,7 +282,7 @@ TEST(Program, WithoutOpenGLSaysSoAndExitsNonZero) {
     TProgramOptions options;
     options.Environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));  // Qt gets no GLX and no EGL
     options.ForwardOutput = false;
-    TRunningProgram game(options);
+    TGame game(options);
     ASSERT_TRUE(game.Started);
 
     const unsigned long boxWindow = game.WaitForWindow(BoxCaption);
@@ -340,7 +307,7 @@ TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
     TProgramOptions options;
     options.Display = server.Display;
     options.ForwardOutput = false;
-    TRunningProgram game(options);
+    TGame game(options);
     ASSERT_TRUE(game.Started);
     const unsigned long window = game.WaitForWindow(Caption);
     ASSERT_NE(window, 0UL) << "no window appeared; windows on the display: " << game.Windows(true)
@@ -360,7 +327,7 @@ TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
 // corner, and a message box is centred with its frame.
 TEST_F(UnderOpenbox, TheFramesStandWhereTheyShould) {
     const char* display = Session->DisplayName();
-    TRunningProgram& game = *Game;
+    TGame& game = *Game;
     const unsigned long window = game.WaitForWindow(Caption);
     ASSERT_NE(window, 0UL) << "no window appeared";
     TWindowFrame frame;
@@ -390,7 +357,7 @@ TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {
     options.Environment.remove(QStringLiteral("DISPLAY"));
     options.Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     options.ForwardOutput = false;
-    TRunningProgram game(options);
+    TGame game(options);
     ASSERT_TRUE(game.Process.waitForFinished(10000));
     EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);  // no abort, no crash
     EXPECT_EQ(game.Process.exitCode(), 1);
@@ -413,7 +380,7 @@ TEST(Program, WritesNoFileOfItsOwn) {
     options.Wrapper = QStringList{
         "strace", "-f", "-qq", "-o", trace, "-e",
         "trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,link,linkat,symlink,symlinkat"};
-    TRunningProgram game(options);
+    TGame game(options);
     ASSERT_TRUE(game.Started);
 
     const unsigned long window = game.WaitForWindow(Caption);
@@ -452,19 +419,15 @@ TEST(Program, WritesNoFileOfItsOwn) {
     EXPECT_TRUE(written.isEmpty()) << written.join(u'\n').toStdString();
 }
 
-TEST_F(UnderOpenbox, EveryButtonOfTheTitleBarsDoesSomething) {
+// What each title bar asks openbox for (the Motif hints) and what openbox allows the window
+// (_NET_WM_ALLOWED_ACTIONS): no button that would do nothing. The box is then closed as its close
+// button closes it, by the window manager's close request.
+TEST_F(UnderOpenbox, TheTitleBarsAskOnlyForButtonsThatWork) {
     const char* display = Session->DisplayName();
-    TRunningProgram& game = *Game;
-    // A window counts once the window manager has framed it and said what it allows.
-    const auto framed = [&](const QString& name) {
-        unsigned long found = 0;
-        (void)QTest::qWaitFor([&] { return (found = game.WaitForWindow(name, 0)) != 0 && !AllowedActions(display, found).empty(); },
-                              20000);
-        return found;
-    };
+    TGame& game = *Game;
 
     // The main window: system menu, minimise and close; it keeps its size, so no maximise.
-    const unsigned long window = framed(Caption);
+    const unsigned long window = Framed(Caption);
     ASSERT_NE(window, 0UL) << "no framed main window appeared";
     ExpectTitleBar(display, window, "the main window", {true, true, false, true});
     const std::vector<std::string> actions = AllowedActions(display, window);
@@ -474,11 +437,46 @@ TEST_F(UnderOpenbox, EveryButtonOfTheTitleBarsDoesSomething) {
     // A message box: close only. (Qt gives X11 windows that can be closed the system menu too: on
     // Motif's title bars the close command lives there.) The Help button is the toolbar's second.
     game.Xdotool({"mousemove", "--window", QString::number(window), "34", "12", "click", "1"});
-    const unsigned long box = framed(BoxCaption);
+    const unsigned long box = Framed(BoxCaption);
     ASSERT_NE(box, 0UL) << "the Help box did not appear framed";
     ExpectTitleBar(display, box, "the Help box", {true, false, false, true});
 
     ASSERT_TRUE(SendCloseRequest(box, display));
     ASSERT_TRUE(game.CloseAndWait(window)) << "the program did not end when its windows were closed";
+    EXPECT_EQ(game.Process.exitCode(), 0);
+}
+
+// The buttons openbox draws, pressed: minimise hides the window and the box until they are
+// activated again; the window's maximise (openbox draws it beside minimise) leaves the window at
+// its designed size; the box's close closes the box and the game goes on; the window's ends it.
+TEST_F(UnderOpenbox, TheTitleBarButtonsDoWhatTheyShow) {
+    TGame& game = *Game;
+    const unsigned long window = Framed(Caption);
+    ASSERT_NE(window, 0UL) << "no framed main window appeared";
+    ASSERT_TRUE(game.WaitForBoard(window));
+    const QRect designed = FrameOf(window);
+
+    Press(window, Iconify);
+    ASSERT_TRUE(Shown(Caption, false)) << "minimise left the window on the screen";
+    ASSERT_TRUE(Activate(window, designed)) << "the window did not come back where it was";
+
+    Press(window, Maximise);
+    QTest::qWait(500);  // time for a maximise to show, had it been done
+    EXPECT_EQ(FrameOf(window), designed);
+
+    game.Xdotool({"mousemove", "--window", QString::number(window), "34", "12", "click", "1"});  // Help
+    const unsigned long box = Framed(BoxCaption);
+    ASSERT_NE(box, 0UL) << "the Help box did not appear framed";
+    const QRect boxFrame = FrameOf(box);
+    Press(box, Iconify);
+    ASSERT_TRUE(Shown(BoxCaption, false)) << "minimise left the box on the screen";
+    ASSERT_TRUE(Activate(box, boxFrame)) << "the box did not come back";
+    Press(box, Close);
+    ASSERT_TRUE(Shown(BoxCaption, false)) << "the box's close button left it open";
+    EXPECT_TRUE(game.Running()) << "closing the box ended the program";
+
+    Press(window, Close);
+    ASSERT_TRUE(game.Process.waitForFinished(10000)) << "the window's close button did not end the program";
+    EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.Process.exitCode(), 0);
 }

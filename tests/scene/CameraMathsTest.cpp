@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameCamera.h"
+#include "GameScene.h"
 #include "scene/BoardScene.h"
 #include "scene/CameraMaths.h"
 
@@ -122,7 +122,6 @@ TEST(OrbitCamera, Cases) {
         ExpectNear(position, c.Expected, c.Tolerance);
         EXPECT_NEAR(Length(position - Target), 31.654f, 1e-3f);
         EXPECT_EQ(board.GLCamera->Target(), board.GLDummyNav);
-        EXPECT_EQ(board.GLCamera->Up(), (TVec3{0, 1, 0}));
     }
 }
 

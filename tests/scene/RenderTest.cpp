@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameCamera.h"
+#include "GameScene.h"
 #include "OffscreenGl.h"
 #include "scene/BoardScene.h"
 #include "scene/CameraMaths.h"
@@ -84,19 +84,6 @@ void ForEachPixelInDisc(const TDisc& disc, float fraction, TVisit visit) {
     for (int y = static_cast<int>(disc.Y - r); y <= static_cast<int>(disc.Y + r) + 1; ++y)
         for (int x = static_cast<int>(disc.X - r); x <= static_cast<int>(disc.X + r) + 1; ++x)
             if (std::hypot(x + 0.5f - disc.X, y + 0.5f - disc.Y) <= r) visit(x, y);
-}
-
-void FillBoard(TBoardScene& board) {
-    for (std::uint8_t x = 0; x < 4; ++x)
-        for (std::uint8_t y = 0; y < 4; ++y)
-            for (std::uint8_t z = 0; z < 4; ++z) {
-                TSphere* piece = board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? game::ColourRed : game::ColourAqua);
-                if ((x + 2 * y + z) % 3 == 0) board.RecolourPiece(piece, game::ColourBlue);
-            }
-    TSphere* cursor = board.CreateCursor();
-    cursor->SetPositionCoord(0, 1);
-    cursor->SetPositionCoord(1, 2);
-    cursor->SetPositionCoord(2, 1);
 }
 
 class RenderTest : public ::testing::Test {
@@ -427,6 +414,29 @@ TEST_F(RenderTest, PiecesInCreationOrderThenTranslucentFarthestFirst) {
     recorder.Drawn.clear();
     Render(recorder);
     EXPECT_EQ(recorder.Drawn, (std::vector<const TSphere*>{a, b, c, cursor, far}));
+}
+
+// A material left as it is draws as OpenGL draws with no material set: a fresh context holds the
+// same front material as TMaterial's defaults.
+TEST_F(RenderTest, TheDefaultMaterialIsOpenGLsOwn) {
+    TOffscreenGl fresh(4, 4);
+    ASSERT_TRUE(fresh.Error().empty()) << fresh.Error();
+    fresh.Begin();
+    const TMaterial material;
+    const std::pair<GLenum, TColour> colours[] = {{GL_AMBIENT, material.Ambient},
+                                                  {GL_DIFFUSE, material.Diffuse},
+                                                  {GL_SPECULAR, material.Specular},
+                                                  {GL_EMISSION, material.Emission}};
+    for (const auto& [name, expected] : colours) {
+        SCOPED_TRACE(name);
+        GLfloat c[4];
+        glGetMaterialfv(GL_FRONT, name, c);
+        EXPECT_EQ((TColour{c[0], c[1], c[2], c[3]}), expected);
+    }
+    GLfloat shininess = -1;
+    glGetMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
+    EXPECT_EQ(shininess, material.Shininess);
+    EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, material.Blending == TBlending::Translucent);
 }
 
 }  // namespace

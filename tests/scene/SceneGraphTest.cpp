@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "GameCamera.h"
+#include "GameScene.h"
 #include "scene/BoardScene.h"
 #include "scene/SphereMesh.h"
 
@@ -35,27 +35,15 @@ TEST(Colour, TableOfNamedColours) {
         {"aqua", game::ColourAqua, {0, 1, 1, 1}},
         {"blue", game::ColourBlue, {0, 0, 1, 1}},
         {"purple", game::ColourPurple, {0.50196081f, 0, 0.50196081f, 1}},
-        {"white", clrWhite, {1, 1, 1, 1}},
-        {"black", clrBlack, {0, 0, 0, 1}},
+        {"white", ColourWhite, {1, 1, 1, 1}},
+        {"black", 0x000000, {0, 0, 0, 1}},
         {"bytes in order r, g, b; top byte ignored", 0xAB563412u, {0x12 / 255.0f, 0x34 / 255.0f, 0x56 / 255.0f, 1}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TColour colour{0.3f, 0.3f, 0.3f, 0.25f};  // alpha is reset, whatever it was
-        AssignColour24(colour, c.Value);
-        ExpectColour(colour, c.Expected);
+        ExpectColour(Colour24(c.Value), c.Expected);
     }
     EXPECT_NEAR(Colour24(game::ColourPurple).Red, 0.50196081, 1e-8);
-}
-
-TEST(Colour, MaterialDefaults) {
-    const TMaterial material;
-    ExpectColour(material.Ambient, {0.2f, 0.2f, 0.2f, 1});
-    ExpectColour(material.Diffuse, {0.8f, 0.8f, 0.8f, 1});
-    ExpectColour(material.Specular, {0, 0, 0, 1});
-    ExpectColour(material.Emission, {0, 0, 0, 1});
-    EXPECT_EQ(material.Shininess, 0);
-    EXPECT_EQ(material.Blending, TBlending::Opaque);
 }
 
 TEST(SphereMesh, CountsNormalsAndOutwardWinding) {
@@ -146,7 +134,7 @@ TEST(SceneTree, WorldPositionsThroughTheScaledBoardNode) {
     EXPECT_EQ(TransformPoint(piece->WorldMatrix(), {0.25f, 0, 0}), (TVec3{2.5f, 2, 2}));
 }
 
-TEST(SceneTree, ReparentingDetachingAndDestroying) {
+TEST(SceneTree, DetachingAndDestroying) {
     TScene scene;
     TDummyCube* a = scene.Objects().AddChild(std::make_unique<TDummyCube>());
     TDummyCube* b = scene.Objects().AddChild(std::make_unique<TDummyCube>());
@@ -156,21 +144,19 @@ TEST(SceneTree, ReparentingDetachingAndDestroying) {
     EXPECT_EQ(&a->Child(0), s);
     EXPECT_EQ(&a->Child(1), t);
 
-    EXPECT_TRUE(s->MoveTo(*b));
-    EXPECT_EQ(a->ChildCount(), 1u);
-    EXPECT_EQ(&a->Child(0), t);
-    EXPECT_EQ(s->Parent(), b);
-    EXPECT_FALSE(a->MoveTo(*a));  // a node cannot go inside itself
-    EXPECT_FALSE(b->MoveTo(*s));
+    TSphere* u = b->AddChild(std::make_unique<TSphere>());
+    EXPECT_EQ(u->Parent(), b);
 
-    std::unique_ptr<TSceneObject> loose = t->Detach();
-    EXPECT_EQ(loose.get(), t);
-    EXPECT_EQ(t->Parent(), nullptr);
-    EXPECT_EQ(t->Scene(), nullptr);
-    EXPECT_EQ(a->ChildCount(), 0u);
+    std::unique_ptr<TSceneObject> loose = s->Detach();
+    EXPECT_EQ(loose.get(), s);
+    EXPECT_EQ(s->Parent(), nullptr);
+    EXPECT_EQ(s->Scene(), nullptr);
+    ASSERT_EQ(a->ChildCount(), 1u);
+    EXPECT_EQ(&a->Child(0), t);  // the others keep their order
 
-    s->Destroy();
+    u->Destroy();
     EXPECT_EQ(b->ChildCount(), 0u);
+    EXPECT_EQ(loose->Detach(), nullptr);  // a node without a parent stays the caller's
 }
 
 TEST(BoardScene, FixedLayout) {
@@ -190,10 +176,6 @@ TEST(BoardScene, FixedLayout) {
     EXPECT_EQ(board.GLCamera->Position(), (TVec3{-10, 10, -25}));
     EXPECT_EQ(board.GLCamera->Target(), board.GLDummyNav);
     EXPECT_EQ(board.GLCamera->WorldUp(), (TVec3{0, 1, 0}));
-    EXPECT_FLOAT_EQ(board.GLCamera->FocalLength(), 160);
-    EXPECT_FLOAT_EQ(board.GLCamera->DepthOfView(), 100);
-    EXPECT_FLOAT_EQ(board.GLCamera->NearPlaneBias(), 1);
-    EXPECT_FLOAT_EQ(board.GLCamera->SceneScale(), 1);
 
     EXPECT_EQ(board.GLLight->Parent(), board.GLCamera);
     EXPECT_EQ(board.GLLight->Position(), (TVec3{0, 0, 0}));
@@ -295,7 +277,6 @@ TEST(BoardScene, CreateCursorReplacesTheMarker) {
     cursor->SetPositionCoord(1, 1);
     cursor->SetPositionCoord(2, 2);
     EXPECT_EQ(cursor->Position(), (TVec3{3, 1, 2}));
-    EXPECT_EQ(board.PieceCount(), 2u);
 }
 
 TEST(BoardScene, EveryKindOfChangeReports) {
@@ -313,9 +294,8 @@ TEST(BoardScene, EveryKindOfChangeReports) {
         {"camera coordinate set", [](TBoardScene& b, TSphere&) { b.SetCameraCoord(0, -10); }},
         {"camera orbited", [](TBoardScene& b, TSphere&) { b.OrbitCamera(5, 0); }},
         {"shape changed", [](TBoardScene&, TSphere& p) { p.SetRadius(0.3f); }},
-        {"hidden", [](TBoardScene&, TSphere& p) { p.SetVisible(false); }},
-        {"light changed", [](TBoardScene& b, TSphere&) { b.GLLight->SetSettings({}); }},
-        {"node moved", [](TBoardScene& b, TSphere& p) { p.MoveTo(*b.GLDummyNav); }},
+        {"node scaled", [](TBoardScene&, TSphere& p) { p.SetScale({2, 2, 2}); }},
+        {"camera retargeted", [](TBoardScene& b, TSphere& p) { b.GLCamera->SetTarget(&p); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

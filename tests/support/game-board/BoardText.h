@@ -39,6 +39,15 @@ inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
     }
 }
 
+// The points either player holds.
+inline int PieceCount(const game::TGame& g) {
+    int pieces = 0;
+    for (const auto& plane : g.Board)
+        for (const auto& row : plane)
+            for (const game::TCell& cell : row) pieces += cell.Owner != game::Empty;
+    return pieces;
+}
+
 // The board in the layers' own form, rows parted by spaces, so a failing comparison prints it as
 // the test writes it.
 inline TBoardLayers BoardLayers(const game::TGame& g) {
