@@ -30,7 +30,7 @@ int OtherThreads(std::FILE* names = nullptr) {
         if (task->d_name[0] == '.' || std::atol(task->d_name) == self) continue;
         ++others;
         if (names == nullptr) continue;
-        char path[64], name[32] = "?";
+        char path[320], name[32] = "?";
         std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", task->d_name);
         if (std::FILE* comm = std::fopen(path, "r")) {
             if (std::fgets(name, sizeof name, comm)) name[std::strcspn(name, "\n")] = 0;
