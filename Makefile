@@ -50,7 +50,8 @@ build: configure
 # call it (an event handler runs inside Qt's loop). For deeper allocation stacks when hunting a
 # fault, run the test again by hand with malloc_context_size=30. Mesa's llvmpipe draws on the
 # calling thread alone: its idle worker threads made LeakSanitizer's tracer crash now and then at
-# exit (docs/testing.md); the pictures are the same.
+# exit (docs/testing.md); the pictures are the same. The tests that start Qt wait at the leak check
+# for Qt's last thread to end (tests/support/LeakCheckAfterTheLastThread.cpp).
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1:malloc_context_size=2 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -65,11 +66,10 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
 	$(BUILD)/src/app/morvex3d
 
-# Both trees run serially under one display. In the sanitized tree a test is run again only when
-# LeakSanitizer's own tracer crashed at exit after the test passed (docs/testing.md).
+# Both trees run serially under one display; any failure in either fails.
 test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
-	  env $(SANITIZER_ENV) tools/run-sanitized-tests $(SANITIZE_BUILD)'
+	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure'
 
 # The exerciser for a million events (MORVEX_EXERCISE_EVENTS sets it), printing its progress and
 # memory; it fails if the resident memory grows after the warm-up. Not part of make test.

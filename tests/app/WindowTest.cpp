@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -272,6 +274,68 @@ TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
     Main->act_HelpExecute();
     ASSERT_EQ(closer.Boxes.size(), 1u);
     EXPECT_FALSE(gameStarted);
+}
+
+namespace {
+
+// Takes the keyboard from every window of the program, as when the player turns to another
+// program; under Wayland, where a headless compositor has no seat to do it, the way ShowMainWindow
+// gives it.
+void TakeTheKeyboardFromEveryWindow() {
+    if (OnX11()) {
+        xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        xcb_set_input_focus(x, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+        xcb_flush(x);
+    } else {
+        QApplication::setActiveWindow(nullptr);
+    }
+}
+
+}  // namespace
+
+// An error box opened while no window is active has no window to stand over; still the main
+// window takes nothing under it, not even once it is given the keyboard back: no key, no Ctrl+N,
+// no click on Help.
+TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
+    TBoxCloser closer;
+    PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
+    Main->Game.PlayTurn();  // two pieces, which a new game would clear
+    ASSERT_EQ(Main->Scene.PieceCount(), 2u);
+    PutCursorAt(*Main, {1, 1, 1});
+    TakeTheKeyboardFromEveryWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 3000));
+
+    bool overNoWindow = false, helpOpened = false;
+    scene::TVec3 cursorUnderTheBox;
+    std::size_t piecesUnderTheBox = 0;
+    closer.WhileOpen = [&](app::TMessageBox& box) {
+        overNoWindow = box.parentWidget() == nullptr;
+        Main->activateWindow();  // as a click on its frame would
+        if (!OnX11()) QApplication::setActiveWindow(Main.get());
+        (void)QTest::qWaitFor([&] { return Main->isActiveWindow(); }, 500);
+        PressKey(*Main, Qt::Key_Left);
+        PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
+        {
+            // Qt runs no timer again while its handler runs, so the closer whose handler this is
+            // could not close a box that the click opened.
+            TBoxCloser underTheBox;
+            QTest::mouseClick(Main->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              Main->tb_Help->mapTo(Main.get(), Main->tb_Help->rect().center()));
+            for (const auto& b : underTheBox.Boxes)
+                if (b.Text == app::TMessageBox::DisplayText(app::Tf_Main::HelpText)) helpOpened = true;
+        }
+        cursorUnderTheBox = CursorAt(*Main);
+        piecesUnderTheBox = Main->Scene.PieceCount();
+    };
+    // A handler that fails with no window active: a timer's.
+    QTimer::singleShot(0, Main.get(), [] { throw std::runtime_error("the timer's handler failed"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Boxes.empty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_TRUE(overNoWindow);
+    EXPECT_EQ(closer.Boxes[0].Text, "the timer's handler failed");
+    EXPECT_FALSE(helpOpened) << "Help opened under the error box";
+    EXPECT_EQ(cursorUnderTheBox, (scene::TVec3{1, 1, 1})) << "the arrow key moved the marker";
+    EXPECT_EQ(piecesUnderTheBox, 2u) << "Ctrl+N started a new game";
 }
 
 TEST_F(Window, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameScene.h"
+#include "HandProjectedCorners.h"
 #include "scene/BoardScene.h"
 #include "scene/CameraMaths.h"
 
@@ -69,6 +70,20 @@ TEST(CameraProjection, ViewLooksFromTheCameraAtTheLatticeCentre) {
     const TVec3 centre = ProjectToViewport(*board.GLCamera, 531, 444, Target);
     EXPECT_NEAR(centre.X, 265.5, 1e-3);
     EXPECT_NEAR(centre.Y, 222, 1e-3);
+}
+
+// The lattice's corners where the camera's definition puts them, from the start and from high
+// above, where the look-at frame's right vector is short before it is made of length 1.
+TEST(CameraProjection, CornersLandWhereTheCameraDefinitionPutsThem) {
+    for (const THandProjectedCorner& c : HandProjectedCorners()) {
+        SCOPED_TRACE(::testing::Message() << "camera " << c.Camera.X << ", " << c.Camera.Y << ", " << c.Camera.Z
+                                          << "; corner " << c.Corner.X << ", " << c.Corner.Y << ", " << c.Corner.Z);
+        TBoardScene board{GameCameraStart};
+        board.GLCamera->SetPosition(c.Camera);
+        const TVec3 at = ProjectToViewport(*board.GLCamera, 531, 444, c.Corner);
+        EXPECT_NEAR(at.X, c.X, 0.01);
+        EXPECT_NEAR(at.Y, c.Y, 0.01);
+    }
 }
 
 // Where the camera lands for an angle theta from the up axis, keeping the start's

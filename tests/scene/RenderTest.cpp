@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "GameScene.h"
+#include "HandProjectedCorners.h"
 #include "OffscreenGl.h"
 #include "scene/BoardScene.h"
 #include "scene/CameraMaths.h"
@@ -45,6 +46,14 @@ TRgb At(const TImage& image, int x, int y) {
 }
 
 bool IsBlack(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
+
+// Lit within a pixel of the point: the smooth lines spread over the pixels they touch.
+bool LitNear(const TImage& image, float x, float y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (!IsBlack(image.Pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy))) return true;
+    return false;
+}
 
 // Where a lattice point's sphere is drawn: its centre in window pixels and the radius in
 // pixels of a sphere of the given world radius there.
@@ -360,21 +369,29 @@ TEST_F(RenderTest, ViewportIsTheCallersAndTheProjectionFollowsTheLogicalSize) {
             }
     // The same picture, half the size: the lattice's corners land at half their coordinates.
     EXPECT_GT(inside, 200u);
-    // Lit within a pixel of the point: the smooth lines spread over the pixels they touch.
-    const auto litNear = [](const TImage& image, float x, float y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (!IsBlack(image.Pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy))) return true;
-        return false;
-    };
     for (const float x : {0.0f, 6.0f})
         for (const float y : {0.0f, 6.0f})
             for (const float z : {0.0f, 6.0f}) {
                 SCOPED_TRACE("corner " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z));
                 const TVec3 corner = ProjectToViewport(*Board.GLCamera, Width, Height, {x, y, z});
-                EXPECT_TRUE(litNear(full, corner.X, corner.Y));
-                EXPECT_TRUE(litNear(quarter, corner.X / 2, corner.Y / 2));
+                EXPECT_TRUE(LitNear(full, corner.X, corner.Y));
+                EXPECT_TRUE(LitNear(quarter, corner.X / 2, corner.Y / 2));
             }
+}
+
+// The drawn lattice's corners stand where the camera's definition puts them, worked out without
+// the project's projection, from the start and from high above the board.
+TEST_F(RenderTest, TheLatticeCornersAreDrawnWhereTheCameraDefinitionPutsThem) {
+    TImage frame;
+    for (const THandProjectedCorner& c : HandProjectedCorners()) {
+        SCOPED_TRACE(::testing::Message() << "camera " << c.Camera.X << ", " << c.Camera.Y << ", " << c.Camera.Z
+                                          << "; corner " << c.Corner.X << ", " << c.Corner.Y << ", " << c.Corner.Z);
+        if (frame.Width == 0 || Board.GLCamera->Position() != c.Camera) {
+            Board.GLCamera->SetPosition(c.Camera);
+            frame = Render();
+        }
+        EXPECT_TRUE(LitNear(frame, c.X, c.Y));
+    }
 }
 
 // Records the spheres in the order they are drawn.
