@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Morvex 3D developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Morvex 3D: `make run` plays, `make test` runs the whole suite. Both first install whatever
-# Debian packages the build and the tests need and this machine lacks.
+# Morvex 3D: `make run` plays, `make test` runs the whole suite, `make package` builds the Debian
+# package. Each first installs the Debian packages it needs and this machine lacks: `make run` and
+# `make install` only what building and playing needs, `make package` the packaging tools too,
+# `make test` the test tools as well.
 
 BUILD   ?= build
 # A second tree with AddressSanitizer and UndefinedBehaviorSanitizer; make test runs the suite there too.
