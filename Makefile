@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Morvex 3D developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Morvex 3D: `make run` plays, `make test` runs the whole suite. Both first install whatever
-# Debian packages the build and the tests need and this machine lacks.
+# Morvex 3D: `make run` plays, `make test` runs the whole suite, `make package` builds the Debian
+# package. Each first installs the Debian packages it needs and this machine lacks: `make run` and
+# `make install` only what building and playing needs, `make package` the packaging tools too,
+# `make test` the test tools as well.
 
 BUILD   ?= build
 # A second tree with AddressSanitizer and UndefinedBehaviorSanitizer; make test runs the suite there too.
@@ -10,24 +12,31 @@ SANITIZE_BUILD ?= build-asan
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-PACKAGES := g++ make cmake pkg-config \
-            qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri \
+# What building and playing the game needs (make run, make install); the packaging tools for
+# make package and make reproducible; and PACKAGES, all of it with the test tools, for make test.
+RUN_PACKAGES := g++ make cmake librsvg2-bin qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+PACKAGING_PACKAGES := build-essential debhelper dpkg-dev lintian
+
+PACKAGES := $(RUN_PACKAGES) $(PACKAGING_PACKAGES) pkg-config \
             libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth xdotool fonts-dejavu-core \
-            librsvg2-bin desktop-file-utils appstream dpkg-dev file strace openbox \
+            xvfb xauth xdotool fonts-dejavu-core reuse \
+            desktop-file-utils appstream file strace openbox \
             weston qt6-wayland libweston-10-dev dbus at-spi2-core python3-pyatspi orca
 
 WITH_DISPLAY := tools/with-display
 
 PREFIX  ?= /usr/local
 
-.PHONY: all deps configure build build-sanitized run test soak soak-sanitized bench install package clean
+.PHONY: all deps deps-run deps-package configure configure-run build build-sanitized run test soak soak-sanitized bench \
+        install package reproducible clean
 
 all: build
 
-deps:
+# install-missing(packages): apt-installs those of them that are not installed, through sudo
+# when not root; nothing at all when every one is there.
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -36,9 +45,25 @@ deps:
 	  $$SUDO apt-get update && \
 	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
 
+deps:
+	$(call install-missing,$(PACKAGES))
+
+deps-run:
+	$(call install-missing,$(RUN_PACKAGES))
+
+deps-package:
+	$(call install-missing,$(RUN_PACKAGES) $(PACKAGING_PACKAGES))
+
+# The whole tree: the program, the tests and the benchmarks.
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DMORVEX_TESTS=ON -DMORVEX_BENCH=ON $(CMAKE_FLAGS)
+
+# For the program alone: a new tree leaves the tests and benchmarks out, so that their tools need
+# not be installed; a tree that has them keeps them.
+configure-run: deps-run
+	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DMORVEX_TESTS=OFF -DMORVEX_BENCH=OFF) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -62,7 +87,7 @@ build-sanitized: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 # Only the program: a player need not wait for the tests and benchmarks to build.
-run: configure
+run: configure-run
 	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
 	$(BUILD)/src/app/morvex3d
 
@@ -90,14 +115,22 @@ bench: build
 	  $(MAKE) --no-print-directory -C $(BUILD) run-performance || status=1; \
 	  exit $$status'
 
-# Only the program is built for it: the installation holds nothing else that is built.
-install: configure
+# Only the program is built for it: the installation holds nothing else that is built. The
+# program is stripped; DESTDIR is honoured. The layout is the Debian package's (games/, man6, doc).
+install: configure-run
 	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
-# A Debian package of the program in $(BUILD), its dependencies taken from what it links.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package (debian/) in $(BUILD)/package, built by dpkg-buildpackage from a copy of this
+# tree without its tests (dpkg-buildpackage -us -uc -b in a checkout runs them), then lintian.
+package: deps-package
+	DEB_BUILD_OPTIONS="nocheck $(DEB_BUILD_OPTIONS)" DEB_BUILD_PROFILES=nocheck tools/build-package $(BUILD)/package
+	lintian --fail-on error,warning $(BUILD)/package/morvex3d_*.changes
+
+# Two package builds from two clones of HEAD at different paths, a minute apart, with different
+# umask, locale and time zone: their .deb files must be the same to the bit.
+reproducible: deps-package
+	tools/check-reproducible $(BUILD)/reproducible
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,21 +1,26 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Morvex 3D developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a scratch prefix and checks that every file is where a desktop finds it.
+# Installs the build into a scratch prefix, stripped as make install does, and checks that every
+# file is where a desktop (and man, and a packager) finds it: the layout of the Debian package.
 set -eu
 build=$1
 id=$2
 shift 2  # the rest: the icon's sizes in pixels
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 fail=0
 need() {
     if [ ! -f "$prefix/$1" ]; then echo "missing: $1"; fail=1; fi
 }
-need bin/morvex3d
-[ -x "$prefix/bin/morvex3d" ] || { echo "bin/morvex3d is not executable"; fail=1; }
+need games/morvex3d
+[ -x "$prefix/games/morvex3d" ] || { echo "games/morvex3d is not executable"; fail=1; }
+file -L "$prefix/games/morvex3d" | grep -q ', stripped' || { echo "games/morvex3d is not stripped"; fail=1; }
+need share/man/man6/morvex3d.6
+need share/doc/morvex3d/copyright
+need share/doc/morvex3d/changelog
 need "share/applications/$id.desktop"
 need "share/metainfo/$id.metainfo.xml"
 need "share/icons/hicolor/scalable/apps/$id.svg"

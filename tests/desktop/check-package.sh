@@ -1,30 +1,37 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Morvex 3D developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package and checks its contents and the libraries it declares.
+# Builds the Debian package as make package does (without its tests), checks what it holds and
+# the libraries it declares, and that lintian finds no error and no warning in it.
 set -eu
-build=$1
-id=$2
-shift 2  # the rest: the icon's sizes in pixels
+id=$1
+shift  # the rest: the icon's sizes in pixels
+source=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-(cd "$build" && cpack -G DEB -B "$out" >/dev/null)
-deb=$(ls "$out"/*.deb)
+DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck "$source/tools/build-package" "$out" >"$out/build.log" 2>&1 ||
+    { tail -n 40 "$out/build.log"; exit 1; }
+deb=$(ls "$out"/morvex3d_*.deb)
 contents=$(dpkg-deb -c "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 
 fail=0
-icons=""
-for size in "$@"; do icons="$icons ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
-for file in ./usr/bin/morvex3d "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-            $icons "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
-    echo "$contents" | grep -q " $file\$" || { echo "the package lacks $file"; fail=1; }
-done
+expected="./usr/games/morvex3d ./usr/share/man/man6/morvex3d.6.gz
+./usr/share/doc/morvex3d/copyright ./usr/share/doc/morvex3d/changelog.gz
+./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
+./usr/share/icons/hicolor/scalable/apps/$id.svg"
+for size in "$@"; do expected="$expected ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
+expected=$(printf '%s\n' $expected | sort)
+files=$(echo "$contents" | awk '$1 !~ /^d/ {print $6}' | sort)
+[ "$files" = "$expected" ] || { echo "the package's files differ from the expected ones:"; \
+    echo "$expected" > "$out/expected"; echo "$files" | diff "$out/expected" - ; fail=1; }
 for library in libqt6widgets6 libqt6openglwidgets6 libqt6gui6 libopengl0; do
     echo "$depends" | grep -q "$library" || { echo "the package does not declare $library"; fail=1; }
 done
 [ "$(dpkg-deb -f "$deb" Package)" = morvex3d ] || { echo "wrong package name"; fail=1; }
-release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$(dirname "$0")/../../data/$id.metainfo.xml")
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$source/data/$id.metainfo.xml")
 [ "$(dpkg-deb -f "$deb" Version)" = "$release" ] || { echo "the package's version is not the release $release"; fail=1; }
+ls "$out"/morvex3d-dbgsym_*.deb >/dev/null 2>&1 || { echo "no -dbgsym package"; fail=1; }
+lintian --fail-on error,warning "$out"/morvex3d_*.changes || { echo "lintian found errors or warnings"; fail=1; }
 exit $fail
