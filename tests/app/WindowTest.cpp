@@ -294,7 +294,7 @@ void TakeTheKeyboardFromEveryWindow() {
 }  // namespace
 
 // An error box opened while no window is active has no window to stand over; still the main
-// window takes nothing under it, not even once it is given the keyboard back: no key, no Ctrl+N,
+// window takes nothing under it, not even when it asks for the keyboard back: no key, no Ctrl+N,
 // no click on Help.
 TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
     TBoxCloser closer;
@@ -330,7 +330,6 @@ TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
     // A handler that fails with no window active: a timer's.
     QTimer::singleShot(0, Main.get(), [] { throw std::runtime_error("the timer's handler failed"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.Boxes.empty(); }, 5000));
-    QTest::qWait(50);
     EXPECT_TRUE(overNoWindow);
     EXPECT_EQ(closer.Boxes[0].Text, "the timer's handler failed");
     EXPECT_FALSE(helpOpened) << "Help opened under the error box";
