@@ -299,15 +299,15 @@ void TakeTheKeyboardFromEveryWindow() {
 TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
     TBoxCloser closer;
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    Main->Game.PlayTurn();  // two pieces, which a new game would clear
-    ASSERT_EQ(Main->Scene.PieceCount(), 2u);
+    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });  // two pieces, which a new game would clear
+    ASSERT_EQ(PieceCount(Main->Session().Game()), 2);
     PutCursorAt(*Main, {1, 1, 1});
     TakeTheKeyboardFromEveryWindow();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 3000));
 
     bool overNoWindow = false, helpOpened = false;
     scene::TVec3 cursorUnderTheBox;
-    std::size_t piecesUnderTheBox = 0;
+    int piecesUnderTheBox = 0;
     closer.WhileOpen = [&](app::TMessageBox& box) {
         overNoWindow = box.parentWidget() == nullptr;
         Main->activateWindow();  // as a click on its frame would
@@ -325,7 +325,7 @@ TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
                 if (b.Text == app::TMessageBox::DisplayText(app::Tf_Main::HelpText)) helpOpened = true;
         }
         cursorUnderTheBox = CursorAt(*Main);
-        piecesUnderTheBox = Main->Scene.PieceCount();
+        piecesUnderTheBox = PieceCount(Main->Session().Game());
     };
     // A handler that fails with no window active: a timer's.
     QTimer::singleShot(0, Main.get(), [] { throw std::runtime_error("the timer's handler failed"); });
@@ -334,7 +334,7 @@ TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
     EXPECT_EQ(closer.Boxes[0].Text, "the timer's handler failed");
     EXPECT_FALSE(helpOpened) << "Help opened under the error box";
     EXPECT_EQ(cursorUnderTheBox, (scene::TVec3{1, 1, 1})) << "the arrow key moved the marker";
-    EXPECT_EQ(piecesUnderTheBox, 2u) << "Ctrl+N started a new game";
+    EXPECT_EQ(piecesUnderTheBox, 2) << "Ctrl+N started a new game";
 }
 
 TEST_F(Window, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
