@@ -16,6 +16,8 @@ PACKAGES := g++ make cmake pkg-config \
             xvfb xauth xdotool fonts-dejavu-core \
             desktop-file-utils appstream dpkg-dev file strace openbox \
             weston qt6-wayland libweston-10-dev dbus at-spi2-core python3-pyatspi orca
+# The desktop tests (tests/desktops): GNOME Shell and KWin with their Xwayland; only the tests need them.
+PACKAGES += gnome-shell mutter kwin-wayland kwin-style-breeze qtwayland5 plasma-wayland-protocols xwayland libwayland-dev
 
 WITH_DISPLAY := tools/with-display
 

@@ -229,6 +229,7 @@ TEST_F(Window, AMinimisedBoxComesBack) {
     TBoxCloser closer;
     bool back = false;
     closer.WhileOpen = [&](app::TMessageBox& box) {
+        if (!QTest::qWaitForWindowExposed(&box)) return;
         box.windowHandle()->setWindowStates(Qt::WindowMinimized);
         back = QTest::qWaitFor(
             [&] { return box.isVisible() && !box.isMinimized() && QApplication::activeModalWidget() == &box; }, 5000);
@@ -247,6 +248,8 @@ TEST_F(Window, AMaximisedBoxTakesTheGivenSizeAndComesBackToItsOwn) {
     int buttonCentre = -1;
     bool fixedAgain = false;
     closer.WhileOpen = [&](app::TMessageBox& box) {
+        // As with a title bar's button: the box is on the screen first.
+        if (!QTest::qWaitForWindowExposed(&box)) return;
         own = box.size();
         box.windowHandle()->setWindowStates(Qt::WindowMaximized);
         (void)QTest::qWaitFor([&] { return box.width() > own.width() + 100; }, 5000);
