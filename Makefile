@@ -22,6 +22,8 @@ PACKAGES := $(RUN_PACKAGES) $(PACKAGING_PACKAGES) pkg-config \
             xvfb xauth xdotool fonts-dejavu-core reuse \
             desktop-file-utils appstream file strace openbox \
             weston qt6-wayland libweston-10-dev dbus at-spi2-core python3-pyatspi orca
+# The desktop tests (tests/desktops): GNOME Shell and KWin with their Xwayland; only the tests need them.
+PACKAGES += gnome-shell mutter kwin-wayland kwin-style-breeze qtwayland5 plasma-wayland-protocols xwayland libwayland-dev
 
 WITH_DISPLAY := tools/with-display
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace app {
 
@@ -63,6 +68,7 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError) : Q
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->activate();
+    OwnMargins = layout->contentsMargins();
     if (screen) CentreOn(*screen);
 }
 
@@ -79,6 +85,117 @@ void TMessageBox::CentreOn(const QScreen& screen) {
     }
     frame.moveCenter(screen.availableGeometry().center());
     move(frame.topLeft());
+}
+
+namespace {
+
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+}  // namespace
+
+int TMessageBox::Run() {
+    QEventLoop loop;
+    Loop = &loop;
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    Loop = nullptr;
+    return result();
+}
+
+bool TMessageBox::event(QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        if (const QWindow* window = windowHandle())
+            connect(window, &QWindow::windowStateChanged, this, &TMessageBox::WindowStateChanged, Qt::UniqueConnection);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::FocusWindowChanged, Qt::UniqueConnection);
+    }
+    if (event->type() == QEvent::Hide && !Returning && Loop) Loop->quit();
+    return QDialog::event(event);
+}
+
+// A minimised box would still block its window, and on Wayland nothing but the program can bring
+// it back. Qt's own title bar there minimises it whatever its flags say, and some window managers
+// offer minimise on every box; the program learns of that from the window's state, or, where the
+// compositor tells nothing (KWin on Wayland), from its window getting the focus the box had.
+void TMessageBox::FocusWindowChanged(QWindow* focus) {
+    if (focus == nullptr || !isVisible() || Returning) return;
+    if (focus == windowHandle()) {
+        AwaitingFocus = false;
+        return;
+    }
+    // After a return the focus may pass through another window of the program first.
+    if (!AwaitingFocus) QueueBringBack();
+}
+
+void TMessageBox::WindowStateChanged(Qt::WindowState state) {
+    if (Returning) return;
+    if (state == Qt::WindowMinimized) {
+        QueueBringBack();
+    } else if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+        // The limits go at once, before the compositor's answer: on Wayland a maximised window
+        // must take the size it is given, or the compositor may end the program's connection.
+        if (!Enlarged) {
+            Enlarged = true;
+            OwnSize = size();
+            KeepOwnSize(false);
+        }
+    } else if (Enlarged) {
+        // Back to the own size once the window system has given it back (on X11 the box takes it).
+        layout()->setContentsMargins(OwnMargins);
+        if (!OnWayland() || size() == OwnSize) KeepOwnSize(true);
+    }
+}
+
+void TMessageBox::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!Enlarged) return;
+    const Qt::WindowStates states = windowHandle() ? windowHandle()->windowStates() : windowState();
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        CentreContents();
+    } else if (size() == OwnSize) {
+        KeepOwnSize(true);
+    }
+}
+
+void TMessageBox::KeepOwnSize(bool keep) {
+    if (keep) {
+        Enlarged = false;
+        layout()->setContentsMargins(OwnMargins);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
+    } else {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setMinimumSize(OwnSize);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+// The text and the button stand in the middle of the enlarged box, as they stand in the box.
+void TMessageBox::CentreContents() {
+    const int across = std::max(0, width() - OwnSize.width()), down = std::max(0, height() - OwnSize.height());
+    layout()->setContentsMargins(OwnMargins + QMargins(across / 2, down / 2, across - across / 2, down - down / 2));
+}
+
+void TMessageBox::QueueBringBack() {
+    if (BringBackAhead) return;
+    BringBackAhead = true;
+    QTimer::singleShot(0, this, &TMessageBox::BringBack);
+}
+
+// The window system offers no way back to a minimised window but mapping it anew, and on Wayland
+// the program is not told that the compositor has minimised it: there the box is shown anew.
+void TMessageBox::BringBack() {
+    BringBackAhead = false;
+    if (!isVisible()) return;
+    if (OnWayland() || isMinimized()) {
+        Returning = true;
+        hide();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        Returning = false;
+    }
+    AwaitingFocus = true;
+    raise();
+    activateWindow();
 }
 
 int TMessageBox::CaptionWidth(const QString& caption) {
@@ -102,7 +219,7 @@ namespace {
 void RunBox(QWidget* parent, const QString& text, bool isError) {
     const QPointer<QWidget> window(parent);
     TMessageBox box(parent, text, isError);
-    box.exec();
+    box.Run();
     if (window) window->activateWindow();
 }
 

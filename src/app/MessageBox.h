@@ -4,17 +4,25 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
+#include <QSize>
 #include <QString>
 
+class QEventLoop;
 class QLabel;
 class QPushButton;
 class QScreen;
+class QWindow;
 
 namespace app {
 
 // The game's modal message box: the application title as caption, no icon, the text with every
 // CR or LF starting a new line, word-wrapped at half the screen's width, and one OK button that
-// Enter, Escape and the close button all close. Centred on the screen.
+// Enter, Escape and the close button all close. Centred on the screen (where the window system
+// lets a program place its windows). It cannot be left minimised while it blocks its window: a
+// minimised box, or one whose window gets the focus meanwhile, comes straight back. Maximised
+// (Qt's own title bar offers it on Wayland), it takes the size it is given, its contents in the
+// middle, and its own size again when the state is left.
 class TMessageBox : public QDialog {
     Q_OBJECT
 public:
@@ -28,11 +36,32 @@ public:
     // The least width of a box whose title bar is to show the caption whole.
     static int CaptionWidth(const QString& caption);
 
+    // Shows the box until it is closed, however that is done: the loop of exec(), except that
+    // the box may be hidden and shown again meanwhile, which ends exec().
+    int Run();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void CentreOn(const QScreen& screen);
+    void WindowStateChanged(Qt::WindowState state);
+    void FocusWindowChanged(QWindow* focus);
+    void QueueBringBack();
+    void BringBack();
+    void KeepOwnSize(bool keep);
+    void CentreContents();
 
     QLabel* Label;
     QPushButton* Ok;
+    QMargins OwnMargins;          // the layout's margins at the box's own size
+    QSize OwnSize;                // the size the box keeps, while it is maximised
+    bool Enlarged = false;        // from the maximised state to the own size given back
+    bool Returning = false;       // while the box is hidden and shown again
+    bool BringBackAhead = false;  // a return is queued
+    bool AwaitingFocus = false;   // from a return to the box's next focus
+    QEventLoop* Loop = nullptr;   // the loop of Run()
 };
 
 // Shows the text in a TMessageBox and returns once it has been closed, however it was closed.

@@ -5,6 +5,7 @@
 // and without any compositor to reach.
 
 #include "AppTestSupport.h"
+#include "ScreenPixels.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,41 +42,11 @@ QImage CompositorScreen(const QString& folder) {
     return screen.convertToFormat(QImage::Format_RGB32);
 }
 
-// The rows and columns with more than 200 black pixels, from the first to the last: the view.
-QRect BlackArea(const QImage& screen) {
-    std::vector<int> rows(static_cast<std::size_t>(screen.height())), columns(static_cast<std::size_t>(screen.width()));
-    for (int y = 0; y < screen.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x)
-            if ((row[x] & 0xFFFFFF) == 0) ++rows[static_cast<std::size_t>(y)], ++columns[static_cast<std::size_t>(x)];
-    }
-    const auto span = [](const std::vector<int>& counts) {
-        const auto many = [](int count) { return count > 200; };
-        const auto first = std::find_if(counts.begin(), counts.end(), many);
-        const auto last = std::find_if(counts.rbegin(), counts.rend(), many);
-        return first == counts.end() ? std::pair{0, -1}
-                                     : std::pair{int(first - counts.begin()), int(counts.rend() - last) - 1};
-    };
-    const auto [top, bottom] = span(rows);
-    const auto [left, right] = span(columns);
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 int PixelsOf(const QImage& screen, const QRect& area, const QColor& colour) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) n += screen.pixelColor(x, y) == colour;
     return n;
-}
-
-// The pixels of the screen's area that differ from the picture.
-int DifferingPixels(const QImage& screen, const QRect& area, const QImage& picture) {
-    if (area.size() != picture.size()) return area.width() * area.height();
-    int differing = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            differing += (screen.pixel(area.left() + x, area.top() + y) & 0xFFFFFF) != (picture.pixel(x, y) & 0xFFFFFF);
-    return differing;
 }
 
 }  // namespace

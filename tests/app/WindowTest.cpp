@@ -230,6 +230,49 @@ TEST_F(Window, EveryWayOfClosingTheBoxReturns) {
     }
 }
 
+// Minimised, as the buttons of Qt's title bar on Wayland and of some window managers do, a box
+// comes straight back: hidden, it would still block the window. Its loop goes on meanwhile.
+TEST_F(Window, AMinimisedBoxComesBack) {
+    TBoxCloser closer;
+    bool back = false;
+    closer.WhileOpen = [&](app::TMessageBox& box) {
+        if (!QTest::qWaitForWindowExposed(&box)) return;
+        box.windowHandle()->setWindowStates(Qt::WindowMinimized);
+        back = QTest::qWaitFor(
+            [&] { return box.isVisible() && !box.isMinimized() && QApplication::activeModalWidget() == &box; }, 5000);
+    };
+    Main->act_HelpExecute();
+    ASSERT_EQ(closer.Boxes.size(), 1u);
+    EXPECT_TRUE(back);
+}
+
+// Maximised (Qt's title bar offers it on Wayland), a box takes the size the compositor gives, as
+// the protocol wants, with its button in the middle; left, the state gives it its own size back.
+TEST_F(Window, AMaximisedBoxTakesTheGivenSizeAndComesBackToItsOwn) {
+    if (OnX11()) GTEST_SKIP() << "without a window manager nothing maximises a window on X11";
+    TBoxCloser closer;
+    QSize own, enlarged, after;
+    int buttonCentre = -1;
+    bool fixedAgain = false;
+    closer.WhileOpen = [&](app::TMessageBox& box) {
+        // As with a title bar's button: the box is on the screen first.
+        if (!QTest::qWaitForWindowExposed(&box)) return;
+        own = box.size();
+        box.windowHandle()->setWindowStates(Qt::WindowMaximized);
+        (void)QTest::qWaitFor([&] { return box.width() > own.width() + 100; }, 5000);
+        enlarged = box.size();
+        buttonCentre = box.OkButton()->mapTo(&box, box.OkButton()->rect().center()).x();
+        box.windowHandle()->setWindowStates(Qt::WindowNoState);
+        fixedAgain = QTest::qWaitFor([&] { return box.size() == own && box.maximumSize() == own; }, 5000);
+        after = box.size();
+    };
+    Main->act_HelpExecute();
+    ASSERT_EQ(closer.Boxes.size(), 1u);
+    EXPECT_GT(enlarged.width(), own.width() + 100) << "the box did not take the compositor's size";
+    EXPECT_NEAR(buttonCentre, enlarged.width() / 2, 2);
+    EXPECT_TRUE(fixedAgain) << "the box is " << after.width() << " x " << after.height();
+}
+
 // The game hands the port a player; the scene shows the colour the port gives it.
 TEST_F(Window, ThePortShowsTheHumanInRedAndTheComputerInAqua) {
     Main->act_NewGameExecute();

@@ -1,0 +1,396 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Desktop.h"
+
+#include "fake-input-client-protocol.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusUnixFileDescriptor>
+#include <QDBusVariant>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <wayland-client.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <linux/input-event-codes.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+// Whatever the test started dies with it, even when the test itself is killed outright.
+void DieWithTheTest(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+void Stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+// The Xwayland the compositor started: its display and, where it has one, its auth file.
+bool FindXwayland(qint64 compositor, QString& display, QString& authority) {
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        if (close < 0 || !line.mid(0, close).contains("(Xwayland")) continue;
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 2 || fields[1].toLongLong() != compositor) continue;
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!commandLine.open(QIODevice::ReadOnly)) continue;
+        const QList<QByteArray> arguments = commandLine.readAll().split('\0');
+        for (int i = 0; i < arguments.size(); ++i) {
+            if (arguments[i].startsWith(':')) display = QString::fromLatin1(arguments[i]);
+            if (arguments[i] == "-auth" && i + 1 < arguments.size()) authority = QString::fromLocal8Bit(arguments[i + 1]);
+        }
+        return !display.isEmpty();
+    }
+    return false;
+}
+
+// A method call without introspection (the shell refuses to be introspected by callers it does not know).
+QDBusMessage Call(QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
+                  const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, 30000);
+}
+
+// GNOME Shell headless on a virtual monitor; pictures through org.gnome.Shell.Screenshot, input
+// through a remote-desktop session of Mutter's, which lasts as long as the test's bus connection.
+class TGnomeShell : public TDesktop {
+public:
+    bool Start() {
+        // Without a system bus the shell ends in its login-manager code; an empty one will do.
+        const QString config = Runtime.filePath(QStringLiteral("system-bus.conf"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly)) return Fail(QStringLiteral("cannot write ") + config);
+        file.write(QStringLiteral(
+                       "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                       "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                       "<busconfig><type>system</type><listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
+                       "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
+                       "<allow user=\"*\"/></policy></busconfig>\n")
+                       .arg(Runtime.filePath(QStringLiteral("system-bus")))
+                       .toUtf8());
+        file.close();
+        QString systemAddress;
+        if (!StartBus({"--config-file=" + config}, systemAddress, SystemBus)) return false;
+        Environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), systemAddress);
+        // Mutter's Xwayland puts its socket there, and refuses a folder that not everyone may write to.
+        QFileInfo sockets(QStringLiteral("/tmp/.X11-unix"));
+        if (sockets.exists() && (sockets.permissions() & QFile::WriteOther) == 0)
+            return Fail(QStringLiteral("/tmp/.X11-unix is not writable by everyone (it should have mode 1777): "
+                                       "Mutter cannot start its Xwayland"));
+        Socket = QStringLiteral("morvex-gnome");
+        // No hot corner and no banners: they would open over the program's windows.
+        const auto settings = [this] {
+            for (const QStringList& setting : {QStringList{"org.gnome.desktop.interface", "enable-hot-corners", "false"},
+                                                               QStringList{"org.gnome.desktop.notifications", "show-banners", "false"}}) {
+                QProcess gsettings;
+                gsettings.setProcessEnvironment(Environment);
+                gsettings.start(QStringLiteral("gsettings"), QStringList{"set"} + setting);
+                if (!gsettings.waitForFinished(20000) || gsettings.exitCode() != 0)
+                        return Fail("gsettings could not set " + setting.join(' ') + ": " + gsettings.readAllStandardError());
+            }
+            return true;
+        };
+        if (!StartCompositor(QStringLiteral("gnome-shell"),
+                             {"--headless", "--wayland", "--virtual-monitor", "1280x1024", "--wayland-display", Socket},
+                             QStringLiteral("org.gnome.Shell"), settings))
+            return false;
+        if (!LeaveOverview())
+            return Fail("the shell stays in its overview: " + Property(QStringLiteral("Get"), {}).errorMessage() + "\n" + Log());
+        // The shell hands out pictures of the screen only to callers that own one of its names.
+        if (!Bus->registerService(QStringLiteral("org.gnome.Screenshot")))
+            return Fail(QStringLiteral("cannot own org.gnome.Screenshot: ") + Bus->lastError().message());
+        const QDBusMessage session = Call(*Bus, QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+                                          QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("CreateSession"));
+        if (session.type() != QDBusMessage::ReplyMessage || session.arguments().isEmpty())
+            return Fail(QStringLiteral("no remote-desktop session: ") + session.errorMessage());
+        SessionPath = qdbus_cast<QDBusObjectPath>(session.arguments()[0]).path();
+        const QDBusMessage started = Remote(QStringLiteral("Start"), {});
+        if (started.type() == QDBusMessage::ErrorMessage)
+            return Fail(QStringLiteral("the remote-desktop session did not start: ") + started.errorMessage());
+        // Wait till the shell has drawn the desktop after the overview.
+        QTest::qWait(1000);
+        return true;
+    }
+
+    QImage Screen() override {
+        LeaveOverview();
+        const QString file = Runtime.filePath(QStringLiteral("screen.png"));
+        const QDBusMessage reply = Call(*Bus, QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("/org/gnome/Shell/Screenshot"),
+                                        QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("Screenshot"), {false, false, file});
+        if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty() || !reply.arguments()[0].toBool()) return {};
+        QImage screen = QImage(file).convertToFormat(QImage::Format_RGB32);
+        QFile::remove(file);
+        // The shell's top bar is black, as the view is; it is left out (grey) so that the view is
+        // the only large black area, and the clock does not change the pictures.
+        for (int y = 0; y < std::min(TopBar, screen.height()); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(screen.scanLine(y)), screen.width(), qRgb(128, 128, 128));
+        return screen;
+    }
+
+    void Click(QPoint at) override {
+        LeaveOverview();
+        // No screen-cast stream, so no absolute motion: the pointer goes to the corner, then to the point.
+        Remote(QStringLiteral("NotifyPointerMotionRelative"), {-10000.0, -10000.0});
+        Remote(QStringLiteral("NotifyPointerMotionRelative"), {double(at.x()), double(at.y())});
+        QTest::qWait(50);
+        Remote(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), true});
+        Remote(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), false});
+    }
+
+protected:
+    void PressKey(TKey key, bool pressed) override {
+        static constexpr unsigned keysyms[] = {0xffe3 /* Control_L */, 0x006e /* n */, 0xff0d /* Return */, 0xff1b /* Escape */};
+        Remote(QStringLiteral("NotifyKeyboardKeysym"), {keysyms[int(key)], pressed});
+    }
+
+private:
+    QDBusMessage Property(const QString& method, const QVariantList& arguments) {
+        return Call(*Bus, QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+                    QStringLiteral("org.freedesktop.DBus.Properties"), method,
+                    QVariantList{QStringLiteral("org.gnome.Shell"), QStringLiteral("OverviewActive")} + arguments);
+    }
+    bool InOverview() {
+        const QDBusMessage reply = Property(QStringLiteral("Get"), {});
+        return reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty() ||
+               qdbus_cast<QDBusVariant>(reply.arguments()[0]).variant().toBool();
+    }
+    // The shell starts in its overview, and enters it again when its start-up animation ends,
+    // which under load may be seconds later: every picture and every input leaves it first.
+    bool LeaveOverview() {
+        return QTest::qWaitFor(
+            [&] {
+                if (!InOverview()) return true;
+                Property(QStringLiteral("Set"), {QVariant::fromValue(QDBusVariant(false))});
+                QTest::qWait(500);
+                return !InOverview();
+            },
+            20000);
+    }
+    QDBusMessage Remote(const QString& method, const QVariantList& arguments) {
+        // A refused call says why in the test's output.
+        const QDBusMessage r = Call(*Bus, QStringLiteral("org.gnome.Mutter.RemoteDesktop"), SessionPath,
+                    QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session"), method, arguments);
+        if (r.type() == QDBusMessage::ErrorMessage) qWarning("remote %s: %s", qPrintable(method), qPrintable(r.errorMessage()));
+        return r;
+    }
+    QString SessionPath;
+    static constexpr int TopBar = 36;
+};
+
+// KWin on its virtual back end; pictures through org.kde.KWin.ScreenShot2, input through the
+// fake-input protocol on its Wayland socket.
+class TKWin : public TDesktop {
+public:
+    ~TKWin() override {
+        if (FakeInput) org_kde_kwin_fake_input_destroy(FakeInput);
+        if (Display) wl_display_disconnect(Display);
+    }
+
+    bool Start() {
+        // The installed binary carries a file capability that a container may refuse to grant;
+        // a copy has none.
+        const QString kwin = Runtime.filePath(QStringLiteral("kwin_wayland"));
+        if (!QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), kwin))
+            return Fail(QStringLiteral("cannot copy /usr/bin/kwin_wayland (package kwin-wayland)"));
+        Environment.insert(QStringLiteral("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+        Environment.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+        Socket = QStringLiteral("morvex-kwin");
+        if (!StartCompositor(kwin, {"--virtual", "--width", "1280", "--height", "1024", "--socket", Socket, "--xwayland"},
+                             QStringLiteral("org.kde.KWin"), [] { return true; }))
+            return false;
+        Display = wl_display_connect(Runtime.filePath(Socket).toLocal8Bit().constData());
+        if (Display == nullptr) return Fail(QStringLiteral("cannot connect to KWin's Wayland socket"));
+        wl_registry* registry = wl_display_get_registry(Display);
+        static const wl_registry_listener listener = {
+            [](void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
+                if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0)
+                    static_cast<TKWin*>(data)->FakeInput = static_cast<org_kde_kwin_fake_input*>(
+                        wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, std::min(version, 4u)));
+            },
+            [](void*, wl_registry*, uint32_t) {}};
+        wl_registry_add_listener(registry, &listener, this);
+        wl_display_roundtrip(Display);
+        wl_registry_destroy(registry);
+        if (FakeInput == nullptr) return Fail(QStringLiteral("KWin offers no org_kde_kwin_fake_input"));
+        org_kde_kwin_fake_input_authenticate(FakeInput, "morvex3d tests", "plays the game under test");
+        wl_display_roundtrip(Display);
+        return true;
+    }
+
+    QImage Screen() override {
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC) != 0) return {};
+        const QDBusMessage reply = Call(*Bus, QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
+                                        QStringLiteral("org.kde.KWin.ScreenShot2"), QStringLiteral("CaptureWorkspace"),
+                                        {QVariantMap{{"native-resolution", true}}, QVariant::fromValue(QDBusUnixFileDescriptor(pipe[1]))});
+        ::close(pipe[1]);
+        QByteArray data;
+        char chunk[65536];
+        for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            data.append(chunk, n);
+        }
+        ::close(pipe[0]);
+        if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty()) return {};
+        const QVariantMap results = qdbus_cast<QVariantMap>(reply.arguments()[0]);
+        const int width = results.value("width").toInt(), height = results.value("height").toInt(),
+                  stride = results.value("stride").toInt();
+        if (width <= 0 || qsizetype(stride) * height > data.size()) return {};
+        const auto format = static_cast<QImage::Format>(results.value("format").toInt());
+        return QImage(reinterpret_cast<const uchar*>(data.constData()), width, height, stride, format)
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    void Click(QPoint at) override {
+        org_kde_kwin_fake_input_pointer_motion_absolute(FakeInput, wl_fixed_from_int(at.x()), wl_fixed_from_int(at.y()));
+        wl_display_roundtrip(Display);
+        QTest::qWait(50);
+        for (const uint32_t state : {1u, 0u}) {
+            org_kde_kwin_fake_input_button(FakeInput, BTN_LEFT, state);
+            wl_display_roundtrip(Display);
+        }
+    }
+
+protected:
+    void PressKey(TKey key, bool pressed) override {
+        static constexpr int codes[] = {KEY_LEFTCTRL, KEY_N, KEY_ENTER, KEY_ESC};
+        org_kde_kwin_fake_input_keyboard_key(FakeInput, codes[int(key)], pressed ? 1 : 0);
+        wl_display_roundtrip(Display);
+    }
+
+private:
+    wl_display* Display = nullptr;
+    org_kde_kwin_fake_input* FakeInput = nullptr;
+};
+
+}  // namespace
+
+TDesktop::TDesktop() : Environment(QProcessEnvironment::systemEnvironment()) {
+    ::chmod(Runtime.path().toLocal8Bit().constData(), 0700);
+    Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime.path());
+    // The desktop's settings stay in the test's folder.
+    QDir(Runtime.path()).mkdir(QStringLiteral("home"));
+    Environment.insert(QStringLiteral("HOME"), Runtime.filePath(QStringLiteral("home")));
+    Environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    Environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS",
+                             "DBUS_SYSTEM_BUS_ADDRESS", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "SESSION_MANAGER"})
+        Environment.remove(QString::fromLatin1(name));
+}
+
+TDesktop::~TDesktop() {
+    Bus.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("morvex-desktop"));
+    Stop(Compositor);
+    Stop(SessionBus);
+    Stop(SystemBus);
+}
+
+std::unique_ptr<TDesktop> TDesktop::Start(TKind kind) {
+    if (kind == TKind::GnomeShell) {
+        auto desktop = std::make_unique<TGnomeShell>();
+        desktop->Start();
+        return desktop;
+    }
+    auto desktop = std::make_unique<TKWin>();
+    desktop->Start();
+    return desktop;
+}
+
+bool TDesktop::Fail(const QString& why) {
+    if (Failure.isEmpty()) Failure = why;
+    return false;
+}
+
+QString TDesktop::Log() const {
+    QFile log(Runtime.filePath(QStringLiteral("compositor.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll().right(4000)) : QString();
+}
+
+bool TDesktop::StartBus(const QStringList& arguments, QString& address, QProcess& daemon) {
+    daemon.setProcessEnvironment(Environment);
+    DieWithTheTest(daemon);
+    daemon.start(QStringLiteral("dbus-daemon"), arguments + QStringList{"--nofork", "--print-address=1"});
+    if (!daemon.waitForStarted(10000)) return Fail(QStringLiteral("dbus-daemon did not start (package dbus)"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!daemon.canReadLine() && daemon.state() == QProcess::Running && clock.elapsed() < 10000) daemon.waitForReadyRead(100);
+    address = QString::fromLocal8Bit(daemon.readLine()).trimmed();
+    if (address.isEmpty()) return Fail("dbus-daemon gave no address: " + daemon.readAllStandardError());
+    return true;
+}
+
+bool TDesktop::StartCompositor(const QString& program, const QStringList& arguments, const QString& busName,
+                               const std::function<bool()>& beforeStart) {
+    QString sessionAddress;
+    if (!StartBus({"--session", "--address=unix:path=" + Runtime.filePath(QStringLiteral("bus"))}, sessionAddress, SessionBus))
+        return false;
+    Environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress);
+    if (!beforeStart()) return false;
+
+    Compositor.setProcessEnvironment(Environment);
+    Compositor.setProcessChannelMode(QProcess::MergedChannels);
+    Compositor.setStandardOutputFile(Runtime.filePath(QStringLiteral("compositor.log")));
+    DieWithTheTest(Compositor);
+    Compositor.setStandardInputFile(QProcess::nullDevice());
+    Compositor.start(program, arguments);
+    if (!Compositor.waitForStarted(10000)) return Fail(program + " did not start: " + Compositor.errorString());
+    // The test joins the bus only once the compositor has its socket and its Xwayland.
+    const auto up = [&] {
+        if (!QFileInfo::exists(Runtime.filePath(Socket)) || !FindXwayland(Compositor.processId(), XDisplay, XAuthority)) return false;
+        if (!Bus) Bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(sessionAddress, QStringLiteral("morvex-desktop")));
+        return Bus->isConnected() && Bus->interface()->isServiceRegistered(busName).value();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!up()) {
+        if (Compositor.state() == QProcess::NotRunning) return Fail(program + " ended at its start:\n" + Log());
+        if (clock.elapsed() > 60000) return Fail(program + " did not come up with its socket, its bus name and Xwayland:\n" + Log());
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+QProcessEnvironment TDesktop::ProgramEnvironment(bool wayland) const {
+    QProcessEnvironment environment = Environment;
+    if (wayland) {
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), Socket);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    } else {
+        environment.insert(QStringLiteral("DISPLAY"), XDisplay);
+        if (!XAuthority.isEmpty()) environment.insert(QStringLiteral("XAUTHORITY"), XAuthority);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    return environment;
+}
+
+void TDesktop::Key(std::initializer_list<TKey> chord) {
+    for (const TKey key : chord) PressKey(key, true);
+    for (auto key = std::rbegin(chord); key != std::rend(chord); ++key) PressKey(*key, false);
+    QTest::qWait(50);
+}

@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The built program on the desktops most players use, GNOME Shell and KDE's KWin, each natively
+// on Wayland and through its Xwayland: it draws the board exactly, a game plays to its result
+// through the desktop's own input, and no button of a title bar strands the game or ends it.
+
+#include "Desktop.h"
+#include "ScreenPixels.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QPalette>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+int Difference(QRgb a, QRgb b) { return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)); }
+
+// Where a window appeared between two pictures of the screen: the pixels of the window colour
+// that were not there before (the client area, and the title bar where Qt draws it), and the
+// rows just above that changed too (a title bar the desktop draws).
+struct TWindowArea {
+    QRect Filled;    // the changed pixels of the window colour
+    QRect TitleBar;  // the band with the title bar's buttons
+};
+TWindowArea NewWindow(const QImage& before, const QImage& after, const QRect& within) {
+    const QRgb fill = QPalette().color(QPalette::Active, QPalette::Window).rgb() & 0xFFFFFF;
+    QRect filled;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb now = after.pixel(x, y) & 0xFFFFFF;
+            if (now == fill && (before.pixel(x, y) & 0xFFFFFF) != fill) filled |= QRect(x, y, 1, 1);
+        }
+    TWindowArea area{filled, {}};
+    if (filled.isEmpty()) return area;
+    // Rows above that changed across the middle of the window belong to a title bar of the desktop's.
+    const auto changed = [&](int y) {
+        int n = 0;
+        for (int x = filled.left() + 10; x < filled.right() - 10; ++x) n += Difference(before.pixel(x, y), after.pixel(x, y)) > 60;
+        return n > (filled.width() - 20) / 2;
+    };
+    int top = filled.top();
+    while (top > 0 && changed(top - 1)) --top;
+    area.TitleBar = top < filled.top() ? QRect(filled.left(), top, filled.width(), filled.top() - top)
+                                       : QRect(filled.left(), filled.top(), filled.width(), 30);  // Qt's own
+    return area;
+}
+
+// The buttons at the right end of a title bar: runs of columns with ink (pixels far from the
+// bar's own colour), from the right, with the middle of each.
+std::vector<QPoint> TitleBarButtons(const QImage& screen, const QRect& bar) {
+    const QRgb ground = screen.pixel(bar.right() - 2, bar.top() + 2);
+    std::vector<QPoint> buttons;
+    int gap = 0, inkLeft = -1, inkRight = -1, inkTop = bar.bottom(), inkBottom = bar.top();
+    for (int x = bar.right() - 3; x > bar.right() - 90 && x > bar.left(); --x) {
+        bool ink = false;
+        for (int y = bar.top() + 2; y < bar.bottom() - 1; ++y)
+            if (Difference(screen.pixel(x, y), ground) > 150) {
+                ink = true;
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        if (ink) {
+            if (inkRight < 0) inkRight = x;
+            inkLeft = x;
+            gap = 0;
+        } else if (inkRight >= 0 && ++gap > 3) {
+            buttons.emplace_back((inkLeft + inkRight) / 2, (inkTop + inkBottom) / 2);
+            inkRight = -1;
+            inkTop = bar.bottom(), inkBottom = bar.top();
+        }
+        if (gap > 24 && !buttons.empty()) break;  // the caption is further on
+    }
+    return buttons;
+}
+
+// The view: the black area within the window that appeared since the desktop was empty (KWin's
+// own desktop is black too).
+QRect ViewIn(const QImage& screen, const QImage& desk) {
+    const QRect window = NewWindow(desk, screen, screen.rect()).Filled;
+    if (window.isEmpty()) return {};
+    QRect region = QRect(window.left(), window.top(), window.width(), 560) & screen.rect();
+    // The window ends where the panel's bevel at its left edge does.
+    int bottom = window.bottom();
+    while (bottom + 1 <= region.bottom() && (screen.pixel(window.left(), bottom + 1) & 0xFFFFFF) != 0) ++bottom;
+    region.setBottom(bottom);
+    return BlackArea(screen.copy(region)).translated(region.topLeft());
+}
+
+struct TLeg {
+    const char* Name;
+    TDesktop::TKind Kind;
+    bool Wayland;
+    int WindowButtons;  // minimise, maximise, close: what the window's title bar shows
+    int BoxButtons;
+};
+
+std::ostream& operator<<(std::ostream& out, const TLeg& leg) { return out << leg.Name; }
+
+class OnDesktop : public ::testing::TestWithParam<TLeg> {};
+
+}  // namespace
+
+TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
+    const TLeg& leg = GetParam();
+    QElapsedTimer clock;
+    clock.start();
+    const std::unique_ptr<TDesktop> desktop = TDesktop::Start(leg.Kind);
+    ASSERT_TRUE(desktop->Error().isEmpty()) << "the desktop did not start: " << desktop->Error().toStdString();
+    const QImage empty = desktop->Screen();
+    ASSERT_FALSE(empty.isNull()) << "no picture of the screen";
+    const auto folder = [&](const QString& name) { return desktop->RuntimeFolder() + '/' + name; };
+    // MORVEX_DESKTOP_SCREENSHOTS names a folder that keeps the pictures of the screen at each step.
+    const QString keepIn = qEnvironmentVariable("MORVEX_DESKTOP_SCREENSHOTS");
+    const auto keep = [&](const QImage& picture, const char* step) {
+        if (!keepIn.isEmpty()) picture.save(QStringLiteral("%1/%2-%3.png").arg(keepIn, QString::fromLatin1(leg.Name), QString::fromLatin1(step)));
+    };
+
+    // The empty board as the window draws it on this desktop, from a process of the test's own.
+    QProcess drawer;
+    drawer.setProcessEnvironment(desktop->ProgramEnvironment(leg.Wayland));
+    drawer.setProcessChannelMode(QProcess::ForwardedChannels);
+    drawer.start(QStringLiteral(MORVEX_BOARD_PICTURE), {folder("board.png")});
+    ASSERT_TRUE(drawer.waitForFinished(30000) && drawer.exitCode() == 0) << "the board picture was not drawn";
+    const QImage board = QImage(folder("board.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(board.size(), QSize(531, 444));
+    QTest::qWait(500);  // its window gone from the screen
+    const QImage desk = desktop->Screen();
+    keep(desk, "desk");
+
+    QProcess game;
+    game.setProcessEnvironment(desktop->ProgramEnvironment(leg.Wayland));
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
+    ASSERT_TRUE(game.waitForStarted(10000));
+    const auto running = [&] { return game.state() == QProcess::Running; };
+
+    QImage screen;
+    QRect view;
+    int differing = -1;
+    const auto shows = [&](const std::function<bool()>& condition, int timeoutMs = 20000) {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QTest::qWait(200);
+            screen = desktop->Screen();
+        } while (!condition() && running() && waited.elapsed() < timeoutMs);
+        return condition();
+    };
+    EXPECT_TRUE(shows([&] {
+        view = ViewIn(screen, desk);
+        differing = view.isNull() ? -1 : DifferingPixels(screen, view, board);
+        return view.size() == board.size() && differing == 0;
+    })) << "the view is " << view.width() << " x " << view.height() << ", " << differing
+        << " pixels differ from the board the window draws";
+    ASSERT_TRUE(running()) << "the program ended";
+    keep(screen, "window");
+
+    const TWindowArea window = NewWindow(desk, screen, screen.rect());
+    const std::vector<QPoint> windowButtons = TitleBarButtons(screen, window.TitleBar);
+    const auto rect = [](const QRect& r) { return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height()); };
+    EXPECT_EQ(int(windowButtons.size()), leg.WindowButtons) << "buttons on the window's title bar " << rect(window.TitleBar) << " in " << rect(window.Filled);
+
+    // A game to its result: Ctrl+N and four turns bring the computer's win and its box.
+    desktop->Click(view.center());
+    desktop->Key({TDesktop::TKey::Control, TDesktop::TKey::N});
+    QImage beforeBox;
+    for (int turn = 0; turn < 4; ++turn) {
+        QTest::qWait(300);
+        if (turn == 3) beforeBox = desktop->Screen();
+        desktop->Key({TDesktop::TKey::Return});
+    }
+    TWindowArea box;
+    const auto boxShown = [&] {
+        box = NewWindow(beforeBox, screen, screen.rect());
+        return box.Filled.width() > 100 && box.Filled.height() > 50;
+    };
+    const bool boxAppeared = shows(boxShown);
+    keep(beforeBox, "before-box");
+    keep(screen, "box");
+    ASSERT_TRUE(boxAppeared) << "no result box appeared";
+    const QImage withBox = screen;
+    const std::vector<QPoint> boxButtons = TitleBarButtons(screen, box.TitleBar);
+    EXPECT_EQ(int(boxButtons.size()), leg.BoxButtons) << "buttons on the box's title bar";
+
+    // Minimise and maximise, where the box's title bar has them: the box comes back, and the
+    // program is still there to take its Enter.
+    const auto boxBack = [&] { return NewWindow(beforeBox, screen, screen.rect()).Filled.width() > 100; };
+    const auto boxGone = [&] { return !boxBack(); };
+    if (boxButtons.size() >= 2) {
+        desktop->Click(boxButtons.back());  // minimise: the left-most
+        if (!leg.Wayland && shows([&] { return ViewIn(screen, desk).isEmpty(); }, 3000)) {
+            // KWin on X11 minimises the window with its modal box; activated again, as from a
+            // task bar, it brings the box back with it.
+            QProcess activate;
+            activate.setProcessEnvironment(desktop->ProgramEnvironment(false));
+            activate.start(QStringLiteral("xdotool"), {"search", "--name", "^Morvex 3D", "windowactivate"});
+            activate.waitForFinished(10000);
+        }
+        EXPECT_TRUE(shows(boxBack)) << "the minimised box did not come back";
+        desktop->Click(view.center());  // a click on the blocked window brings it back too
+        EXPECT_TRUE(shows(boxBack)) << "the box is not there after a click on the window";
+    }
+    if (boxButtons.size() == 3) {
+        desktop->Click(boxButtons[1]);  // maximise
+        EXPECT_TRUE(shows([&] { return NewWindow(beforeBox, screen, screen.rect()).Filled.width() > 1000; }))
+            << "the box was not maximised";
+        ASSERT_TRUE(running()) << "maximising the box ended the program";
+        keep(screen, "maximised-box");
+        const std::vector<QPoint> buttons = TitleBarButtons(screen, NewWindow(beforeBox, screen, screen.rect()).TitleBar);
+        ASSERT_EQ(buttons.size(), 3u);
+        desktop->Click(buttons[1]);  // and back
+        EXPECT_TRUE(shows([&] { return NewWindow(beforeBox, screen, screen.rect()).Filled == box.Filled; }))
+            << "the box did not come back to its own size and place";
+    }
+    ASSERT_TRUE(running()) << "the program ended";
+    desktop->Key({TDesktop::TKey::Return});
+    EXPECT_TRUE(shows(boxGone)) << "Enter did not close the box";
+    // The game is over: the keys rest, but Ctrl+N starts the next one.
+    desktop->Key({TDesktop::TKey::Control, TDesktop::TKey::N});
+    // A new game: no red piece left in the view.
+    const auto redPieces = [&] {
+        int red = 0;
+        for (int y = view.top(); y <= view.bottom(); ++y)
+            for (int x = view.left(); x <= view.right(); ++x) {
+                const QRgb c = screen.pixel(x, y);
+                red += qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60;
+            }
+        return red;
+    };
+    EXPECT_TRUE(shows([&] { return redPieces() == 0; })) << "Ctrl+N did not start a new game";
+
+    // The window's close button ends the program with status 0.
+    ASSERT_FALSE(windowButtons.empty());
+    desktop->Click(windowButtons.front());
+    EXPECT_TRUE(game.waitForFinished(10000)) << "the close button did not end the program";
+    EXPECT_EQ(game.exitCode(), 0);
+    std::printf("%s: %.1f s\n", leg.Name, double(clock.elapsed()) / 1000);
+}
+
+// GNOME on Wayland leaves the title bars to Qt, which draws minimise, maximise and close on
+// every window; through Xwayland, Mutter's title bars show close alone. KWin draws Breeze's
+// minimise and close on both (no maximise on windows of a fixed size).
+INSTANTIATE_TEST_SUITE_P(Desktops, OnDesktop,
+                         ::testing::Values(TLeg{"GnomeShellWayland", TDesktop::TKind::GnomeShell, true, 3, 3},
+                                           TLeg{"GnomeShellXwayland", TDesktop::TKind::GnomeShell, false, 1, 1},
+                                           TLeg{"KWinWayland", TDesktop::TKind::KWin, true, 2, 2},
+                                           TLeg{"KWinXwayland", TDesktop::TKind::KWin, false, 2, 2}),
+                         [](const ::testing::TestParamInfo<TLeg>& info) { return std::string(info.param.Name); });
