@@ -14,7 +14,7 @@ CMAKE_FLAGS ?=
 
 # What building and playing the game needs (make run, make install); the packaging tools for
 # make package and make reproducible; and PACKAGES, all of it with the test tools, for make test.
-RUN_PACKAGES := g++ make cmake librsvg2-bin qt6-base-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+RUN_PACKAGES := g++ make cmake qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
 PACKAGING_PACKAGES := build-essential debhelper dpkg-dev lintian
 
 PACKAGES := $(RUN_PACKAGES) $(PACKAGING_PACKAGES) pkg-config \
