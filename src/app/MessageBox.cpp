@@ -108,7 +108,8 @@ bool TMessageBox::event(QEvent* event) {
             connect(window, &QWindow::windowStateChanged, this, &TMessageBox::WindowStateChanged, Qt::UniqueConnection);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::FocusWindowChanged, Qt::UniqueConnection);
     }
-    if (event->type() == QEvent::Hide && !Returning && Loop) Loop->quit();
+    // A hide that the window system makes (the box minimised) does not close the box.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && !Returning && Loop) Loop->quit();
     return QDialog::event(event);
 }
 
@@ -220,7 +221,11 @@ void RunBox(QWidget* parent, const QString& text, bool isError) {
     const QPointer<QWidget> window(parent);
     TMessageBox box(parent, text, isError);
     box.Run();
-    if (window) window->activateWindow();
+    if (!window) return;
+    // Some window managers (openbox) minimise a box together with the window it stands over; the
+    // box came back by itself, and the window comes back with the keyboard once the box is gone.
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->activateWindow();
 }
 
 }  // namespace

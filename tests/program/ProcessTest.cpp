@@ -446,8 +446,8 @@ TEST_F(UnderOpenbox, TheTitleBarsAskOnlyForButtonsThatWork) {
     EXPECT_EQ(game.Process.exitCode(), 0);
 }
 
-// The buttons openbox draws, pressed: minimise hides the window and the box until they are
-// activated again; the window's maximise (openbox draws it beside minimise) leaves the window at
+// The buttons openbox draws, pressed: minimise hides the window until it is activated again, and
+// a minimised box comes straight back; the window's maximise (openbox draws it beside minimise) leaves the window at
 // its designed size; the box's close closes the box and the game goes on; the window's ends it.
 TEST_F(UnderOpenbox, TheTitleBarButtonsDoWhatTheyShow) {
     TGame& game = *Game;
@@ -468,12 +468,21 @@ TEST_F(UnderOpenbox, TheTitleBarButtonsDoWhatTheyShow) {
     const unsigned long box = Framed(BoxCaption);
     ASSERT_NE(box, 0UL) << "the Help box did not appear framed";
     const QRect boxFrame = FrameOf(box);
+    // openbox minimises the box with the window it stands over. A minimised box would still block
+    // the window, so the box comes straight back, where it was and with the keyboard; once it is
+    // closed, the window is back too.
     Press(box, Iconify);
-    ASSERT_TRUE(Shown(BoxCaption, false)) << "minimise left the box on the screen";
-    ASSERT_TRUE(Activate(box, boxFrame)) << "the box did not come back";
-    Press(box, Close);
+    ASSERT_TRUE(Shown(Caption, false)) << "minimise on the box left the window on the screen";
+    const unsigned long back = Framed(BoxCaption);
+    ASSERT_NE(back, 0UL) << "the box did not come back";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return FrameOf(back) == boxFrame && game.Xdotool({"getactivewindow"}) == QString::number(back); }, 10000))
+        << "the box came back elsewhere, or without the keyboard";
+    Press(back, Close);
     ASSERT_TRUE(Shown(BoxCaption, false)) << "the box's close button left it open";
     EXPECT_TRUE(game.Running()) << "closing the box ended the program";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOf(window) == designed; }, 10000) && Shown(Caption, true))
+        << "the window did not come back after the box";
 
     Press(window, Close);
     ASSERT_TRUE(game.Process.waitForFinished(10000)) << "the window's close button did not end the program";
