@@ -446,8 +446,8 @@ TEST_F(UnderOpenbox, TheTitleBarsAskOnlyForButtonsThatWork) {
     EXPECT_EQ(game.Process.exitCode(), 0);
 }
 
-// The buttons openbox draws, pressed: minimise hides the window and the box until they are
-// activated again; the window's maximise (openbox draws it beside minimise) leaves the window at
+// The buttons openbox draws, pressed: minimise hides the window until it is activated again, but
+// a box, which blocks the window, comes straight back with it; the window's maximise (openbox draws it beside minimise) leaves the window at
 // its designed size; the box's close closes the box and the game goes on; the window's ends it.
 TEST_F(UnderOpenbox, TheTitleBarButtonsDoWhatTheyShow) {
     TGame& game = *Game;
@@ -469,8 +469,10 @@ TEST_F(UnderOpenbox, TheTitleBarButtonsDoWhatTheyShow) {
     ASSERT_NE(box, 0UL) << "the Help box did not appear framed";
     const QRect boxFrame = FrameOf(box);
     Press(box, Iconify);
-    ASSERT_TRUE(Shown(BoxCaption, false)) << "minimise left the box on the screen";
-    ASSERT_TRUE(Activate(box, boxFrame)) << "the box did not come back";
+    QTest::qWait(500);  // time for openbox to minimise the box, and the window with it
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Game->WaitForWindow(BoxCaption, 0) != 0 && FrameOf(box) == boxFrame; }, 10000))
+        << "the minimised box did not come back where it was";
+    EXPECT_TRUE(Shown(Caption, true)) << "the window did not come back with its box";
     Press(box, Close);
     ASSERT_TRUE(Shown(BoxCaption, false)) << "the box's close button left it open";
     EXPECT_TRUE(game.Running()) << "closing the box ended the program";
