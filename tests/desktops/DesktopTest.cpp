@@ -203,7 +203,9 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
         // KWin on X11 minimises the window with its modal box: both come back by themselves.
         desktop->Click(boxButtons.back());  // minimise: the left-most
         EXPECT_TRUE(shows(boxBack)) << "the minimised box did not come back";
-        desktop->Click(view.center());  // a click on the blocked window brings it back too
+        // A click on the blocked window brings it back too; the view's corner, since where the
+        // desktop centres the box over the window, the view's middle is the box's OK button.
+        desktop->Click(view.topLeft() + QPoint(10, 10));
         EXPECT_TRUE(shows(boxBack)) << "the box is not there after a click on the window";
     }
     if (boxButtons.size() == 3) {
