@@ -108,7 +108,8 @@ bool TMessageBox::event(QEvent* event) {
             connect(window, &QWindow::windowStateChanged, this, &TMessageBox::WindowStateChanged, Qt::UniqueConnection);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMessageBox::FocusWindowChanged, Qt::UniqueConnection);
     }
-    // A hide that the window system makes (the box minimised) does not close the box.
+    // A box that closes hides itself; the hide the window system sends with a minimised box is
+    // no answer.
     if (event->type() == QEvent::Hide && !event->spontaneous() && !Returning && Loop) Loop->quit();
     return QDialog::event(event);
 }
@@ -182,16 +183,19 @@ void TMessageBox::QueueBringBack() {
     QTimer::singleShot(0, this, &TMessageBox::BringBack);
 }
 
-// The window system offers no way back to a minimised window but mapping it anew, and on Wayland
-// the program is not told that the compositor has minimised it: there the box is shown anew.
+// On Wayland the program is not told that the compositor has minimised the box, and has no way
+// back to a minimised window but showing it anew. On X11 the box asks to be mapped again, which
+// window managers take as restoring it; a box unmapped and mapped anew would be managed as a new
+// dialog instead, and KWin, which minimises the window with its modal box, keeps a new dialog of
+// a minimised window minimised.
 void TMessageBox::BringBack() {
     BringBackAhead = false;
     if (!isVisible()) return;
     if (OnWayland() || isMinimized()) {
         Returning = true;
-        hide();
+        if (OnWayland()) hide();
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
+        if (OnWayland()) show();
         Returning = false;
     }
     AwaitingFocus = true;
@@ -222,8 +226,8 @@ void RunBox(QWidget* parent, const QString& text, bool isError) {
     TMessageBox box(parent, text, isError);
     box.Run();
     if (!window) return;
-    // Some window managers (openbox) minimise a box together with the window it stands over; the
-    // box came back by itself, and the window comes back with the keyboard once the box is gone.
+    // A window that a window manager minimised together with its box, and left so, comes back with
+    // the keyboard once the box is gone.
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->activateWindow();
 }

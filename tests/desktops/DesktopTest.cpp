@@ -200,17 +200,12 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     const auto boxBack = [&] { return NewWindow(beforeBox, screen, screen.rect()).Filled.width() > 100; };
     const auto boxGone = [&] { return !boxBack(); };
     if (boxButtons.size() >= 2) {
+        // KWin on X11 minimises the window with its modal box: both come back by themselves.
         desktop->Click(boxButtons.back());  // minimise: the left-most
-        if (!leg.Wayland && shows([&] { return ViewIn(screen, desk).isEmpty(); }, 3000)) {
-            // KWin on X11 minimises the window with its modal box; activated again, as from a
-            // task bar, it brings the box back with it.
-            QProcess activate;
-            activate.setProcessEnvironment(desktop->ProgramEnvironment(false));
-            activate.start(QStringLiteral("xdotool"), {"search", "--name", "^Morvex 3D", "windowactivate"});
-            activate.waitForFinished(10000);
-        }
         EXPECT_TRUE(shows(boxBack)) << "the minimised box did not come back";
-        desktop->Click(view.center());  // a click on the blocked window brings it back too
+        // A click on the blocked window brings it back too; the view's corner, since where the
+        // desktop centres the box over the window, the view's middle is the box's OK button.
+        desktop->Click(view.topLeft() + QPoint(10, 10));
         EXPECT_TRUE(shows(boxBack)) << "the box is not there after a click on the window";
     }
     if (boxButtons.size() == 3) {
@@ -241,6 +236,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
         return red;
     };
     EXPECT_TRUE(shows([&] { return redPieces() == 0; })) << "Ctrl+N did not start a new game";
+    keep(screen, "new-game");
 
     // The window's close button ends the program with status 0.
     ASSERT_FALSE(windowButtons.empty());

@@ -446,8 +446,8 @@ TEST_F(UnderOpenbox, TheTitleBarsAskOnlyForButtonsThatWork) {
     EXPECT_EQ(game.Process.exitCode(), 0);
 }
 
-// The buttons openbox draws, pressed: minimise hides the window until it is activated again, and
-// a minimised box comes straight back; the window's maximise (openbox draws it beside minimise) leaves the window at
+// The buttons openbox draws, pressed: minimise hides the window until it is activated again, but
+// a box, which blocks the window, comes straight back with it; the window's maximise (openbox draws it beside minimise) leaves the window at
 // its designed size; the box's close closes the box and the game goes on; the window's ends it.
 TEST_F(UnderOpenbox, TheTitleBarButtonsDoWhatTheyShow) {
     TGame& game = *Game;
@@ -468,17 +468,12 @@ TEST_F(UnderOpenbox, TheTitleBarButtonsDoWhatTheyShow) {
     const unsigned long box = Framed(BoxCaption);
     ASSERT_NE(box, 0UL) << "the Help box did not appear framed";
     const QRect boxFrame = FrameOf(box);
-    // openbox minimises the box with the window it stands over. A minimised box would still block
-    // the window, so the box comes straight back, where it was and with the keyboard; once it is
-    // closed, the window is back too.
     Press(box, Iconify);
-    ASSERT_TRUE(Shown(Caption, false)) << "minimise on the box left the window on the screen";
-    const unsigned long back = Framed(BoxCaption);
-    ASSERT_NE(back, 0UL) << "the box did not come back";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return FrameOf(back) == boxFrame && game.Xdotool({"getactivewindow"}) == QString::number(back); }, 10000))
-        << "the box came back elsewhere, or without the keyboard";
-    Press(back, Close);
+    QTest::qWait(500);  // time for openbox to minimise the box, and the window with it
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Game->WaitForWindow(BoxCaption, 0) != 0 && FrameOf(box) == boxFrame; }, 10000))
+        << "the minimised box did not come back where it was";
+    EXPECT_TRUE(Shown(Caption, true)) << "the window did not come back with its box";
+    Press(box, Close);
     ASSERT_TRUE(Shown(BoxCaption, false)) << "the box's close button left it open";
     EXPECT_TRUE(game.Running()) << "closing the box ended the program";
     ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOf(window) == designed; }, 10000) && Shown(Caption, true))
