@@ -15,13 +15,15 @@ namespace {
 std::atomic<long> Allocations{0};
 }
 
-void* operator new(std::size_t size) {
+// Out of line, so that GCC does not pair a free() it sees inlined with an allocation it takes for
+// the standard library's own new (a false -Wmismatched-new-delete).
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++Allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 TEST(Allocation, EvaluateBoardAllocatesNothing) {
     TRecordingHost host;
