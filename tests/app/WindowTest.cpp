@@ -32,6 +32,13 @@ struct Window : ::testing::Test {
     std::unique_ptr<app::Tf_Main> Main;
 };
 
+// A window's picture drawn and sent now, with the state it has taken. weston judges a request
+// for a new state against the last state the window committed with a picture, not against the
+// last one it acknowledged: asked to maximise again before the picture of its normal state has
+// gone (a slow frame, under load or with the sanitizers), weston finds nothing to change and
+// answers nothing.
+void SendAPicture(QWidget& window) { window.repaint(); }
+
 }  // namespace
 
 TEST_F(Window, KeepsItsDesignedGeometry) {
@@ -101,11 +108,13 @@ TEST_F(Window, MaximisingEnlargesTheView) {
         SCOPED_TRACE(way.Name);
         way.Ask(Qt::WindowMaximized);
         (void)QTest::qWaitFor([&] { return Main->GLSViewer->width() > 531; }, 3000);
+        SendAPicture(*Main);
         EXPECT_GT(Main->GLSViewer->width(), 531);
         EXPECT_GT(Main->GLSViewer->height(), 444);
         EXPECT_EQ(Main->tb_Toolbar->height(), 24);
         way.Ask(Qt::WindowNoState);
         (void)QTest::qWaitFor([&] { return Main->size() == QSize(535, 472); }, 3000);
+        SendAPicture(*Main);
         EXPECT_EQ(Main->size(), QSize(535, 472));
         EXPECT_EQ(Main->minimumSize(), Main->maximumSize());
     }
@@ -261,6 +270,7 @@ TEST_F(Window, AMaximisedBoxTakesTheGivenSizeAndComesBackToItsOwn) {
         box.windowHandle()->setWindowStates(Qt::WindowMaximized);
         (void)QTest::qWaitFor([&] { return box.width() > own.width() + 100; }, 5000);
         enlarged = box.size();
+        SendAPicture(box);
         buttonCentre = box.OkButton()->mapTo(&box, box.OkButton()->rect().center()).x();
         box.windowHandle()->setWindowStates(Qt::WindowNoState);
         fixedAgain = QTest::qWaitFor([&] { return box.size() == own && box.maximumSize() == own; }, 5000);
