@@ -84,8 +84,10 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1:malloc_
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
                  LP_NUM_THREADS=0
 
+# The tests on GNOME Shell and KWin run in the first tree only, which keeps their time down: the
+# program's code they drive is what the sanitized window tests drive on X11 and on weston.
 build-sanitized: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(SANITIZE_BUILD) -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF -DMORVEX_DESKTOP_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 # Only the program: a player need not wait for the tests and benchmarks to build.
