@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,18 +31,25 @@ int Difference(QRgb a, QRgb b) { return std::abs(qRed(a) - qRed(b)) + std::abs(q
 
 // Where a window appeared between two pictures of the screen: the pixels of the window colour
 // that were not there before (the client area, and the title bar where Qt draws it), and the
-// rows just above that changed too (a title bar the desktop draws).
+// rows just above that changed too (a title bar the desktop draws). Only runs of such pixels
+// along a row count: a window that turns inactive as a box opens redraws its caption in grey,
+// and single pixels of its edges turn the window colour.
 struct TWindowArea {
     QRect Filled;    // the changed pixels of the window colour
     QRect TitleBar;  // the band with the title bar's buttons
 };
 TWindowArea NewWindow(const QImage& before, const QImage& after, const QRect& within) {
     const QRgb fill = QPalette().color(QPalette::Active, QPalette::Window).rgb() & 0xFFFFFF;
+    constexpr int shortestRun = 16;
     QRect filled;
     for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x) {
-            const QRgb now = after.pixel(x, y) & 0xFFFFFF;
-            if (now == fill && (before.pixel(x, y) & 0xFFFFFF) != fill) filled |= QRect(x, y, 1, 1);
+        for (int x = within.left(), run = 0; x <= within.right() + 1; ++x) {
+            if (x <= within.right() && (after.pixel(x, y) & 0xFFFFFF) == fill && (before.pixel(x, y) & 0xFFFFFF) != fill) {
+                ++run;
+                continue;
+            }
+            if (run >= shortestRun) filled |= QRect(x - run, y, run, 1);
+            run = 0;
         }
     TWindowArea area{filled, {}};
     if (filled.isEmpty()) return area;
@@ -59,15 +67,20 @@ TWindowArea NewWindow(const QImage& before, const QImage& after, const QRect& wi
 }
 
 // The buttons at the right end of a title bar: runs of columns with ink (pixels far from the
-// bar's own colour), from the right, with the middle of each.
+// bar's own colour, its commonest, since a round corner shows the desktop), from the right, with
+// the middle of each. The ink of an inactive window's buttons is grey (Qt's #bebebe on #efefef).
 std::vector<QPoint> TitleBarButtons(const QImage& screen, const QRect& bar) {
-    const QRgb ground = screen.pixel(bar.right() - 2, bar.top() + 2);
+    const int right = bar.right() - 3, left = std::max(bar.left(), bar.right() - 90);
+    std::map<QRgb, int> colours;
+    for (int y = bar.top(); y <= bar.bottom(); ++y)
+        for (int x = left; x <= right; ++x) ++colours[screen.pixel(x, y)];
+    const QRgb ground = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     std::vector<QPoint> buttons;
     int gap = 0, inkLeft = -1, inkRight = -1, inkTop = bar.bottom(), inkBottom = bar.top();
-    for (int x = bar.right() - 3; x > bar.right() - 90 && x > bar.left(); --x) {
+    for (int x = right; x > left; --x) {
         bool ink = false;
-        for (int y = bar.top() + 2; y < bar.bottom() - 1; ++y)
-            if (Difference(screen.pixel(x, y), ground) > 150) {
+        for (int y = bar.top() + 4; y < bar.bottom() - 3; ++y)
+            if (Difference(screen.pixel(x, y), ground) > 100) {
                 ink = true;
                 inkTop = std::min(inkTop, y);
                 inkBottom = std::max(inkBottom, y);
@@ -193,7 +206,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     ASSERT_TRUE(boxAppeared) << "no result box appeared";
     const QImage withBox = screen;
     const std::vector<QPoint> boxButtons = TitleBarButtons(screen, box.TitleBar);
-    EXPECT_EQ(int(boxButtons.size()), leg.BoxButtons) << "buttons on the box's title bar";
+    EXPECT_EQ(int(boxButtons.size()), leg.BoxButtons) << "buttons on the box's title bar " << rect(box.TitleBar) << " in " << rect(box.Filled);
 
     // Minimise and maximise, where the box's title bar has them: the box comes back, and the
     // program is still there to take its Enter.
@@ -203,6 +216,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
         // KWin on X11 minimises the window with its modal box: both come back by themselves.
         desktop->Click(boxButtons.back());  // minimise: the left-most
         EXPECT_TRUE(shows(boxBack)) << "the minimised box did not come back";
+        keep(screen, "box-back");
         // A click on the blocked window brings it back too; the view's corner, since where the
         // desktop centres the box over the window, the view's middle is the box's OK button.
         desktop->Click(view.topLeft() + QPoint(10, 10));
