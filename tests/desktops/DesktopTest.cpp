@@ -204,35 +204,46 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     keep(beforeBox, "before-box");
     keep(screen, "box");
     ASSERT_TRUE(boxAppeared) << "no result box appeared";
-    const QImage withBox = screen;
     const std::vector<QPoint> boxButtons = TitleBarButtons(screen, box.TitleBar);
     EXPECT_EQ(int(boxButtons.size()), leg.BoxButtons) << "buttons on the box's title bar " << rect(box.TitleBar) << " in " << rect(box.Filled);
 
     // Minimise and maximise, where the box's title bar has them: the box comes back, and the
-    // program is still there to take its Enter.
-    const auto boxBack = [&] { return NewWindow(beforeBox, screen, screen.rect()).Filled.width() > 100; };
+    // program is still there to take its Enter. A box shown anew may be placed elsewhere (Mutter
+    // places a box of Qt's on Wayland as any new window), so it is looked for afresh each time.
+    const auto boxNow = [&] { return NewWindow(beforeBox, screen, screen.rect()); };
+    const auto boxBack = [&] { return boxNow().Filled.width() > 100; };
     const auto boxGone = [&] { return !boxBack(); };
     if (boxButtons.size() >= 2) {
         // KWin on X11 minimises the window with its modal box: both come back by themselves.
         desktop->Click(boxButtons.back());  // minimise: the left-most
         EXPECT_TRUE(shows(boxBack)) << "the minimised box did not come back";
         keep(screen, "box-back");
-        // A click on the blocked window brings it back too; the view's corner, since where the
-        // desktop centres the box over the window, the view's middle is the box's OK button.
-        desktop->Click(view.topLeft() + QPoint(10, 10));
+        // A click on the blocked window brings it back too: at a corner of the view that the box
+        // does not cover (over the view's middle, where a box centred over the window stands, it
+        // would hit the box's OK button).
+        const TWindowArea now = boxNow();
+        const QRect covered = now.Filled.united(now.TitleBar).adjusted(-10, -10, 10, 10);
+        const QRect inner = view.adjusted(10, 10, -10, -10);
+        for (const QPoint corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
+            if (!covered.contains(corner)) {
+                desktop->Click(corner);
+                break;
+            }
         EXPECT_TRUE(shows(boxBack)) << "the box is not there after a click on the window";
     }
     if (boxButtons.size() == 3) {
-        desktop->Click(boxButtons[1]);  // maximise
-        EXPECT_TRUE(shows([&] { return NewWindow(beforeBox, screen, screen.rect()).Filled.width() > 1000; }))
-            << "the box was not maximised";
+        const TWindowArea own = boxNow();
+        const std::vector<QPoint> buttons = TitleBarButtons(screen, own.TitleBar);
+        ASSERT_EQ(buttons.size(), 3u) << "buttons on the box's title bar " << rect(own.TitleBar);
+        desktop->Click(buttons[1]);  // maximise
+        EXPECT_TRUE(shows([&] { return boxNow().Filled.width() > 1000; })) << "the box was not maximised";
         ASSERT_TRUE(running()) << "maximising the box ended the program";
         keep(screen, "maximised-box");
-        const std::vector<QPoint> buttons = TitleBarButtons(screen, NewWindow(beforeBox, screen, screen.rect()).TitleBar);
-        ASSERT_EQ(buttons.size(), 3u);
-        desktop->Click(buttons[1]);  // and back
-        EXPECT_TRUE(shows([&] { return NewWindow(beforeBox, screen, screen.rect()).Filled == box.Filled; }))
-            << "the box did not come back to its own size and place";
+        const std::vector<QPoint> maximised = TitleBarButtons(screen, boxNow().TitleBar);
+        ASSERT_EQ(maximised.size(), 3u);
+        desktop->Click(maximised[1]);  // and back
+        EXPECT_TRUE(shows([&] { return boxNow().Filled == own.Filled; }))
+            << "the box did not come back to its own size and place " << rect(own.Filled);
     }
     ASSERT_TRUE(running()) << "the program ended";
     desktop->Key({TDesktop::TKey::Return});
@@ -257,7 +268,8 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     desktop->Click(windowButtons.front());
     EXPECT_TRUE(game.waitForFinished(10000)) << "the close button did not end the program";
     EXPECT_EQ(game.exitCode(), 0);
-    std::printf("%s: %.1f s\n", leg.Name, double(clock.elapsed()) / 1000);
+    std::printf("%s: %.1f s; the window at %s, the box at %s\n", leg.Name, double(clock.elapsed()) / 1000,
+                rect(window.Filled.united(window.TitleBar)).c_str(), rect(box.Filled.united(box.TitleBar)).c_str());
 }
 
 // GNOME on Wayland leaves the title bars to Qt, which draws minimise, maximise and close on
