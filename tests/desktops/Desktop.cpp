@@ -26,8 +26,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -74,6 +79,107 @@ QDBusMessage Call(QDBusConnection& bus, const QString& service, const QString& p
     message.setArguments(arguments);
     return bus.call(message, QDBus::Block, 30000);
 }
+
+// GNOME Shell 43 starts ibus-daemon with GLib.spawn_async and a child-setup function written in
+// JavaScript, which runs in the forked child before its exec. There it may wait forever on a lock
+// of GLib's type system that another thread of the shell held at the fork (seen here: the child
+// in g_type_get_qdata under g_spawn_async, the shell waiting for its exec and answering no D-Bus
+// call any more, the child left behind after the shell had been killed). A child of the shell's
+// that is still the shell's own program, with one thread, waiting on a futex for over a second
+// is such a child; it is killed, which the shell takes for a started program, and the shell goes
+// on. Nothing else of the shell's is touched.
+class TStuckForkWatch {
+public:
+    explicit TStuckForkWatch(qint64 shell) : Shell(shell), Watcher([this] { Watch(); }) {}
+    ~TStuckForkWatch() {
+        Stopping = true;
+        Watcher.join();
+    }
+    TStuckForkWatch(const TStuckForkWatch&) = delete;
+    TStuckForkWatch& operator=(const TStuckForkWatch&) = delete;
+    int Killed() const { return KilledCount; }
+
+private:
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void Watch() {
+        const QString shellProgram = QFileInfo(QStringLiteral("/proc/%1/exe").arg(Shell)).symLinkTarget();
+        std::map<qint64, int> waitingSince;  // child, in ticks of the watch
+        for (int tick = 0; !Stopping; ++tick) {
+            std::map<qint64, int> waiting;
+            QDir tasks(QStringLiteral("/proc/%1/task").arg(Shell));
+            for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                for (const QByteArray& child : Read(tasks.filePath(task + QStringLiteral("/children"))).split(' ')) {
+                    const qint64 pid = child.trimmed().toLongLong();
+                    if (pid <= 0) continue;
+                    const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+                    if (QFileInfo(proc + QStringLiteral("exe")).symLinkTarget() != shellProgram ||
+                        !Read(proc + QStringLiteral("status")).contains("\nThreads:\t1\n") ||
+                        !Read(proc + QStringLiteral("wchan")).startsWith("futex"))
+                        continue;
+                    const auto seen = waitingSince.find(pid);
+                    waiting[pid] = seen == waitingSince.end() ? tick : seen->second;
+                    if (tick - waiting[pid] >= 10) {
+                        ::kill(pid_t(pid), SIGKILL);
+                        ++KilledCount;
+                        std::fprintf(stderr, "killed %lld, a child of GNOME Shell stuck between its fork and its exec\n", pid);
+                    }
+                }
+            waitingSince = std::move(waiting);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    const qint64 Shell;
+    std::atomic<bool> Stopping{false};
+    std::atomic<int> KilledCount{0};
+    std::thread Watcher;
+};
+
+// The capabilities of the compositor's seat (WL_SEAT_CAPABILITY_*) as a client of its sees them.
+class TSeat {
+public:
+    explicit TSeat(const QString& socket) : Display(wl_display_connect(socket.toLocal8Bit().constData())) {
+        if (Display == nullptr) return;
+        wl_registry* registry = wl_display_get_registry(Display);
+        static const wl_registry_listener listener = {
+            [](void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
+                TSeat& seat = *static_cast<TSeat*>(data);
+                if (std::strcmp(interface, wl_seat_interface.name) != 0 || seat.Seat != nullptr) return;
+                seat.Seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+                static const wl_seat_listener seatListener = {
+                    [](void* data, wl_seat*, uint32_t capabilities) { static_cast<TSeat*>(data)->Capabilities = capabilities; },
+                    [](void*, wl_seat*, const char*) {}};
+                wl_seat_add_listener(seat.Seat, &seatListener, data);
+            },
+            [](void*, wl_registry*, uint32_t) {}};
+        wl_registry_add_listener(registry, &listener, this);
+        wl_display_roundtrip(Display);
+        wl_registry_destroy(registry);
+    }
+    ~TSeat() {
+        if (Seat) wl_seat_destroy(Seat);
+        if (Display) wl_display_disconnect(Display);
+    }
+    TSeat(const TSeat&) = delete;
+    TSeat& operator=(const TSeat&) = delete;
+    // Waits until the seat has all of the capabilities.
+    bool Has(uint32_t wanted, int timeoutMs) {
+        return Display != nullptr && QTest::qWaitFor(
+                                         [&] {
+                                             wl_display_roundtrip(Display);
+                                             return (Capabilities & wanted) == wanted;
+                                         },
+                                         timeoutMs);
+    }
+
+private:
+    wl_display* Display;
+    wl_seat* Seat = nullptr;
+    uint32_t Capabilities = 0;
+};
 
 // GNOME Shell headless on a virtual monitor; pictures through org.gnome.Shell.Screenshot, input
 // through a remote-desktop session of Mutter's, which lasts as long as the test's bus connection.
@@ -131,6 +237,16 @@ public:
         const QDBusMessage started = Remote(QStringLiteral("Start"), {});
         if (started.type() == QDBusMessage::ErrorMessage)
             return Fail(QStringLiteral("the remote-desktop session did not start: ") + started.errorMessage());
+        // The headless seat has no pointer and no keyboard: Mutter adds the session's virtual
+        // ones to it with their first events, and a client hears of them only then; what comes
+        // before the client has taken up the new device is lost (the program missed the Ctrl
+        // and N of its first Ctrl+N, and the first move of the pointer). They are made here, and
+        // the seat seen to offer them, before any program starts.
+        Remote(QStringLiteral("NotifyPointerMotionRelative"), {-10000.0, -10000.0});
+        PressKey(TKey::Control, true);
+        PressKey(TKey::Control, false);
+        if (!TSeat(Runtime.filePath(Socket)).Has(WL_SEAT_CAPABILITY_POINTER | WL_SEAT_CAPABILITY_KEYBOARD, 10000))
+            return Fail("the shell's seat has no pointer and keyboard after the remote-desktop session's first events\n" + Log());
         // Wait till the shell has drawn the desktop after the overview.
         QTest::qWait(1000);
         return true;
@@ -162,6 +278,7 @@ public:
     }
 
 protected:
+    void CompositorStarted() override { ForkWatch = std::make_unique<TStuckForkWatch>(Compositor.processId()); }
     void PressKey(TKey key, bool pressed) override {
         static constexpr unsigned keysyms[] = {0xffe3 /* Control_L */, 0x006e /* n */, 0xff0d /* Return */, 0xff1b /* Escape */};
         Remote(QStringLiteral("NotifyKeyboardKeysym"), {keysyms[int(key)], pressed});
@@ -198,6 +315,7 @@ private:
         return r;
     }
     QString SessionPath;
+    std::unique_ptr<TStuckForkWatch> ForkWatch;
     static constexpr int TopBar = 36;
 };
 
@@ -309,6 +427,14 @@ TDesktop::~TDesktop() {
     Stop(Compositor);
     Stop(SessionBus);
     Stop(SystemBus);
+    // What the desktop started and left behind (an Xwayland, a helper the buses started) has this
+    // run's folder for its runtime folder, which no other process has.
+    const QByteArray mine = "XDG_RUNTIME_DIR=" + Runtime.path().toLocal8Bit();
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (pid.toLongLong() <= 0 || pid.toLongLong() == ::getpid() || !environment.open(QIODevice::ReadOnly)) continue;
+        if (environment.readAll().split('\0').contains(mine)) ::kill(pid_t(pid.toLongLong()), SIGKILL);
+    }
 }
 
 std::unique_ptr<TDesktop> TDesktop::Start(TKind kind) {
@@ -360,6 +486,7 @@ bool TDesktop::StartCompositor(const QString& program, const QStringList& argume
     Compositor.setStandardInputFile(QProcess::nullDevice());
     Compositor.start(program, arguments);
     if (!Compositor.waitForStarted(10000)) return Fail(program + " did not start: " + Compositor.errorString());
+    CompositorStarted();
     // The test joins the bus only once the compositor has its socket and its Xwayland.
     const auto up = [&] {
         if (!QFileInfo::exists(Runtime.filePath(Socket)) || !FindXwayland(Compositor.processId(), XDisplay, XAuthority)) return false;

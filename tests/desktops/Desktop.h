@@ -52,6 +52,8 @@ protected:
     // name and its Xwayland; beforeStart runs once the session bus is there.
     bool StartCompositor(const QString& program, const QStringList& arguments, const QString& busName,
                          const std::function<bool()>& beforeStart);
+    // Called once the compositor's process is there, before it is waited for.
+    virtual void CompositorStarted() {}
     bool StartBus(const QStringList& arguments, QString& address, QProcess& daemon);
     bool Fail(const QString& why);
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,18 +31,25 @@ int Difference(QRgb a, QRgb b) { return std::abs(qRed(a) - qRed(b)) + std::abs(q
 
 // Where a window appeared between two pictures of the screen: the pixels of the window colour
 // that were not there before (the client area, and the title bar where Qt draws it), and the
-// rows just above that changed too (a title bar the desktop draws).
+// rows just above that changed too (a title bar the desktop draws). Only runs of such pixels
+// along a row count: a window that turns inactive as a box opens redraws its caption in grey,
+// and single pixels of its edges turn the window colour.
 struct TWindowArea {
     QRect Filled;    // the changed pixels of the window colour
     QRect TitleBar;  // the band with the title bar's buttons
 };
 TWindowArea NewWindow(const QImage& before, const QImage& after, const QRect& within) {
     const QRgb fill = QPalette().color(QPalette::Active, QPalette::Window).rgb() & 0xFFFFFF;
+    constexpr int shortestRun = 16;
     QRect filled;
     for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x) {
-            const QRgb now = after.pixel(x, y) & 0xFFFFFF;
-            if (now == fill && (before.pixel(x, y) & 0xFFFFFF) != fill) filled |= QRect(x, y, 1, 1);
+        for (int x = within.left(), run = 0; x <= within.right() + 1; ++x) {
+            if (x <= within.right() && (after.pixel(x, y) & 0xFFFFFF) == fill && (before.pixel(x, y) & 0xFFFFFF) != fill) {
+                ++run;
+                continue;
+            }
+            if (run >= shortestRun) filled |= QRect(x - run, y, run, 1);
+            run = 0;
         }
     TWindowArea area{filled, {}};
     if (filled.isEmpty()) return area;
@@ -59,15 +67,20 @@ TWindowArea NewWindow(const QImage& before, const QImage& after, const QRect& wi
 }
 
 // The buttons at the right end of a title bar: runs of columns with ink (pixels far from the
-// bar's own colour), from the right, with the middle of each.
+// bar's own colour, its commonest, since a round corner shows the desktop), from the right, with
+// the middle of each. The ink of an inactive window's buttons is grey (Qt's #bebebe on #efefef).
 std::vector<QPoint> TitleBarButtons(const QImage& screen, const QRect& bar) {
-    const QRgb ground = screen.pixel(bar.right() - 2, bar.top() + 2);
+    const int right = bar.right() - 3, left = std::max(bar.left(), bar.right() - 90);
+    std::map<QRgb, int> colours;
+    for (int y = bar.top(); y <= bar.bottom(); ++y)
+        for (int x = left; x <= right; ++x) ++colours[screen.pixel(x, y)];
+    const QRgb ground = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     std::vector<QPoint> buttons;
     int gap = 0, inkLeft = -1, inkRight = -1, inkTop = bar.bottom(), inkBottom = bar.top();
-    for (int x = bar.right() - 3; x > bar.right() - 90 && x > bar.left(); --x) {
+    for (int x = right; x > left; --x) {
         bool ink = false;
-        for (int y = bar.top() + 2; y < bar.bottom() - 1; ++y)
-            if (Difference(screen.pixel(x, y), ground) > 150) {
+        for (int y = bar.top() + 4; y < bar.bottom() - 3; ++y)
+            if (Difference(screen.pixel(x, y), ground) > 100) {
                 ink = true;
                 inkTop = std::min(inkTop, y);
                 inkBottom = std::max(inkBottom, y);
@@ -191,34 +204,46 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     keep(beforeBox, "before-box");
     keep(screen, "box");
     ASSERT_TRUE(boxAppeared) << "no result box appeared";
-    const QImage withBox = screen;
     const std::vector<QPoint> boxButtons = TitleBarButtons(screen, box.TitleBar);
-    EXPECT_EQ(int(boxButtons.size()), leg.BoxButtons) << "buttons on the box's title bar";
+    EXPECT_EQ(int(boxButtons.size()), leg.BoxButtons) << "buttons on the box's title bar " << rect(box.TitleBar) << " in " << rect(box.Filled);
 
     // Minimise and maximise, where the box's title bar has them: the box comes back, and the
-    // program is still there to take its Enter.
-    const auto boxBack = [&] { return NewWindow(beforeBox, screen, screen.rect()).Filled.width() > 100; };
+    // program is still there to take its Enter. A box shown anew may be placed elsewhere (Mutter
+    // places a box of Qt's on Wayland as any new window), so it is looked for afresh each time.
+    const auto boxNow = [&] { return NewWindow(beforeBox, screen, screen.rect()); };
+    const auto boxBack = [&] { return boxNow().Filled.width() > 100; };
     const auto boxGone = [&] { return !boxBack(); };
     if (boxButtons.size() >= 2) {
         // KWin on X11 minimises the window with its modal box: both come back by themselves.
         desktop->Click(boxButtons.back());  // minimise: the left-most
         EXPECT_TRUE(shows(boxBack)) << "the minimised box did not come back";
-        // A click on the blocked window brings it back too; the view's corner, since where the
-        // desktop centres the box over the window, the view's middle is the box's OK button.
-        desktop->Click(view.topLeft() + QPoint(10, 10));
+        keep(screen, "box-back");
+        // A click on the blocked window brings it back too: at a corner of the view that the box
+        // does not cover (over the view's middle, where a box centred over the window stands, it
+        // would hit the box's OK button).
+        const TWindowArea now = boxNow();
+        const QRect covered = now.Filled.united(now.TitleBar).adjusted(-10, -10, 10, 10);
+        const QRect inner = view.adjusted(10, 10, -10, -10);
+        for (const QPoint corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
+            if (!covered.contains(corner)) {
+                desktop->Click(corner);
+                break;
+            }
         EXPECT_TRUE(shows(boxBack)) << "the box is not there after a click on the window";
     }
     if (boxButtons.size() == 3) {
-        desktop->Click(boxButtons[1]);  // maximise
-        EXPECT_TRUE(shows([&] { return NewWindow(beforeBox, screen, screen.rect()).Filled.width() > 1000; }))
-            << "the box was not maximised";
+        const TWindowArea own = boxNow();
+        const std::vector<QPoint> buttons = TitleBarButtons(screen, own.TitleBar);
+        ASSERT_EQ(buttons.size(), 3u) << "buttons on the box's title bar " << rect(own.TitleBar);
+        desktop->Click(buttons[1]);  // maximise
+        EXPECT_TRUE(shows([&] { return boxNow().Filled.width() > 1000; })) << "the box was not maximised";
         ASSERT_TRUE(running()) << "maximising the box ended the program";
         keep(screen, "maximised-box");
-        const std::vector<QPoint> buttons = TitleBarButtons(screen, NewWindow(beforeBox, screen, screen.rect()).TitleBar);
-        ASSERT_EQ(buttons.size(), 3u);
-        desktop->Click(buttons[1]);  // and back
-        EXPECT_TRUE(shows([&] { return NewWindow(beforeBox, screen, screen.rect()).Filled == box.Filled; }))
-            << "the box did not come back to its own size and place";
+        const std::vector<QPoint> maximised = TitleBarButtons(screen, boxNow().TitleBar);
+        ASSERT_EQ(maximised.size(), 3u);
+        desktop->Click(maximised[1]);  // and back
+        EXPECT_TRUE(shows([&] { return boxNow().Filled == own.Filled; }))
+            << "the box did not come back to its own size and place " << rect(own.Filled);
     }
     ASSERT_TRUE(running()) << "the program ended";
     desktop->Key({TDesktop::TKey::Return});
@@ -243,7 +268,8 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     desktop->Click(windowButtons.front());
     EXPECT_TRUE(game.waitForFinished(10000)) << "the close button did not end the program";
     EXPECT_EQ(game.exitCode(), 0);
-    std::printf("%s: %.1f s\n", leg.Name, double(clock.elapsed()) / 1000);
+    std::printf("%s: %.1f s; the window at %s, the box at %s\n", leg.Name, double(clock.elapsed()) / 1000,
+                rect(window.Filled.united(window.TitleBar)).c_str(), rect(box.Filled.united(box.TitleBar)).c_str());
 }
 
 // GNOME on Wayland leaves the title bars to Qt, which draws minimise, maximise and close on
