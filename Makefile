@@ -14,11 +14,11 @@ CMAKE_FLAGS ?=
 
 # What building and playing the game needs (make run, make install); the packaging tools for
 # make package and make reproducible; and PACKAGES, all of it with the test tools, for make test.
-RUN_PACKAGES := g++ make cmake qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+RUN_PACKAGES := g++ make cmake qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
 PACKAGING_PACKAGES := build-essential debhelper dpkg-dev lintian
 
 PACKAGES := $(RUN_PACKAGES) $(PACKAGING_PACKAGES) pkg-config \
-            libx11-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool fonts-dejavu-core reuse \
             desktop-file-utils appstream file strace openbox \
             weston qt6-wayland libweston-10-dev dbus at-spi2-core python3-pyatspi orca

@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 
 #include "Application.h"
+#include "WindowPlatform.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -230,6 +231,7 @@ void RunBox(QWidget* parent, const QString& text, bool isError) {
     // the keyboard once the box is gone.
     if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->activateWindow();
+    ConfirmKeyboardHeld(*window);
 }
 
 }  // namespace

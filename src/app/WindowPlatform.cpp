@@ -10,6 +10,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 namespace app {
 
 TWindowPlatform::TWindowPlatform(QWidget& window, QSize designedSize) : Window(window), DesignedSize(designedSize) {
@@ -83,6 +87,40 @@ void TWindowPlatform::WindowStateChanged(Qt::WindowState state) {
         FixedSizePending = OnWayland() && Window.size() != DesignedSize;
         if (!FixedSizePending) ApplyFixedSize(true);
     }
+}
+
+// Where the X focus stays on the window all the while its box is up, Qt is left with no active
+// window once the box has closed, and the window's shortcuts (Ctrl+N) do not fire. KWin on X11
+// does that: a click on the blocked window gives it the X focus; Qt's xcb plugin passes the focus
+// on by asking the window manager to activate the box, which KWin does not do, and takes its
+// request, which reaches the program too, for the box's activation. Closing the box destroys its
+// X window, which Qt then still has for the focused one, so Qt waits a moment for a FocusIn to say
+// where the focus went, and without one leaves the program with no active window. None comes: the
+// X server sends no FocusIn to the window that has the focus already, however often it is
+// activated, and Qt's activation at its own request does not end the wait. So where the X focus
+// is on the window once its box has closed, Qt gets the FocusIn it waits for, on its own
+// connection alone (an event sent with an empty mask goes to the window's creator only): it tells
+// Qt what the server holds, and no other client hears of it.
+void ConfirmKeyboardHeld(QWidget& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const QWindow* handle = window.windowHandle();
+    if (x11 == nullptr || handle == nullptr) return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(handle->winId());
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool held = focus != nullptr && focus->focus == id;
+    std::free(focus);
+    if (!held) return;
+    union {
+        xcb_focus_in_event_t Event;
+        char Bytes[32];  // xcb_send_event sends 32 bytes
+    } focusIn{};
+    focusIn.Event.response_type = XCB_FOCUS_IN;
+    focusIn.Event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    focusIn.Event.event = id;
+    focusIn.Event.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(connection, false, id, XCB_EVENT_MASK_NO_EVENT, focusIn.Bytes);
+    xcb_flush(connection);
 }
 
 }  // namespace app

@@ -32,4 +32,9 @@ private:
     bool FixedSizePending = false;   // from leaving the maximised state to the designed size
 };
 
+// Once a modal box over the window has closed: on X11, where the X server has left the keyboard
+// with the window already, makes Qt take the window for the active one (see WindowPlatform.cpp).
+// Does nothing elsewhere.
+void ConfirmKeyboardHeld(QWidget& window);
+
 }  // namespace app
