@@ -182,7 +182,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     keep(screen, "window");
 
     const TWindowArea window = NewWindow(desk, screen, screen.rect());
-    const std::vector<QPoint> windowButtons = TitleBarButtons(screen, window.TitleBar);
+    std::vector<QPoint> windowButtons = TitleBarButtons(screen, window.TitleBar);
     const auto rect = [](const QRect& r) { return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height()); };
     EXPECT_EQ(int(windowButtons.size()), leg.WindowButtons) << "buttons on the window's title bar " << rect(window.TitleBar) << " in " << rect(window.Filled);
 
@@ -262,6 +262,26 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     };
     EXPECT_TRUE(shows([&] { return redPieces() == 0; })) << "Ctrl+N did not start a new game";
     keep(screen, "new-game");
+
+    // Maximise, where the window's title bar has it: the view grows and shows more of the scene;
+    // pressed again, the window is back at its own size, the view the board's again.
+    if (windowButtons.size() == 3) {
+        desktop->Click(windowButtons[1]);
+        QRect grown;
+        EXPECT_TRUE(shows([&] {
+            grown = ViewIn(screen, desk);
+            return grown.width() > 1000;
+        })) << "the window was not maximised: the view is " << rect(grown);
+        ASSERT_TRUE(running()) << "maximising the window ended the program";
+        keep(screen, "maximised-window");
+        const std::vector<QPoint> maximised = TitleBarButtons(screen, NewWindow(desk, screen, screen.rect()).TitleBar);
+        ASSERT_EQ(maximised.size(), 3u);
+        desktop->Click(maximised[1]);
+        EXPECT_TRUE(shows([&] { return ViewIn(screen, desk).size() == board.size(); }))
+            << "the window did not come back to its own size";
+        windowButtons = TitleBarButtons(screen, NewWindow(desk, screen, screen.rect()).TitleBar);
+        ASSERT_TRUE(running()) << "the program ended";
+    }
 
     // The window's close button ends the program with status 0.
     ASSERT_FALSE(windowButtons.empty());
