@@ -75,13 +75,16 @@ build: configure
 # (tests/lsan.supp names them); with the stacks cut to the allocating function itself, those
 # names match only allocations made inside the libraries, never ones our code makes while they
 # call it (an event handler runs inside Qt's loop). For deeper allocation stacks when hunting a
-# fault, run the test again by hand with malloc_context_size=30. Mesa's llvmpipe draws on the
-# calling thread alone: its idle worker threads made LeakSanitizer's tracer crash now and then at
-# exit (docs/testing.md); the pictures are the same. The tests that start Qt wait at the leak check
-# for Qt's last thread to end (tests/support/LeakCheckAfterTheLastThread.cpp).
+# fault, run the test again by hand with malloc_context_size=30. LeakSanitizer takes no range
+# from __tls_get_addr (intercept_tls_get_addr=0): GCC 12's runtime misreads a thread-local block
+# that malloc placed 16 bytes into a page, and its tracer crashed on the range it made of it
+# (tests/sanitizer/LeakCheckTest.cpp, docs/testing.md); what only such a block points to is still
+# found. Mesa's llvmpipe draws on the calling thread alone; the pictures are the same. The tests
+# that start Qt wait at the leak check for Qt's last thread to end
+# (tests/support/LeakCheckAfterTheLastThread.cpp).
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1:malloc_context_size=2 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=23 \
-                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0 \
                  LP_NUM_THREADS=0
 
 # The tests on GNOME Shell and KWin run in the first tree only, which keeps their time down: the

@@ -7,9 +7,11 @@
 // thread-local storage. Qt's D-Bus thread (QDBusConnection, started for the accessibility bridge)
 // is told to stop by a static destructor at exit, and QThread::wait returns once the thread has
 // said it is finished, while it is still ending: Qt's threads are detached, nobody joins them.
-// Stopped and scanned while it freed its thread-local storage, it made the check's tracer crash
-// now and then ("Tracer caught signal 11"). The check asks this hook first: it waits here, a few
-// seconds at most, until this is the process's only thread.
+// The check asks this hook first: it waits here, a few seconds at most, until this is the
+// process's only thread, so that it never scans a thread halfway through freeing its
+// thread-local storage. (The tracer's crashes at the check were once put down to such a thread;
+// those examined came from a misread thread-local block, with no other thread left:
+// tests/sanitizer/LeakCheckTest.cpp.)
 
 #include <dirent.h>
 #include <unistd.h>
