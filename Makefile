@@ -98,11 +98,10 @@ run: configure-run
 	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
 	$(BUILD)/src/app/morvex3d
 
-# Both trees run serially under one display. In the sanitized tree a test is run again only when
-# LeakSanitizer's own tracer crashed at exit after the test passed (docs/testing.md).
+# Both trees run serially under one display; any failure in either fails.
 test: build build-sanitized
 	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
-	  env $(SANITIZER_ENV) tools/run-sanitized-tests $(SANITIZE_BUILD)'
+	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure'
 
 # The exerciser for a million events (MORVEX_EXERCISE_EVENTS sets it), printing its progress and
 # memory; it fails if the resident memory grows after the warm-up. Not part of make test.
