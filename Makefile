@@ -12,51 +12,34 @@ SANITIZE_BUILD ?= build-asan
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-# What building and playing the game needs (make run, make install); the packaging tools for
-# make package and make reproducible; and PACKAGES, all of it with the test tools, for make test.
-RUN_PACKAGES := g++ make cmake qt6-base-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
-PACKAGING_PACKAGES := build-essential debhelper dpkg-dev lintian
-
-PACKAGES := $(RUN_PACKAGES) $(PACKAGING_PACKAGES) pkg-config \
-            libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth xdotool fonts-dejavu-core reuse \
-            desktop-file-utils appstream file strace openbox \
-            weston qt6-wayland libweston-10-dev dbus at-spi2-core python3-pyatspi orca
-# The desktop tests (tests/desktops): GNOME Shell and KWin with their Xwayland; only the tests need them.
-PACKAGES += gnome-shell mutter kwin-wayland kwin-style-breeze qtwayland5 plasma-wayland-protocols xwayland libwayland-dev
+# What each target needs is installed first where it is missing, and nothing is done where all of
+# it is there (tools/install-missing). What building the game needs is debian/control's
+# Build-Depends; what only the tests and the benchmarks use is listed here, once. Each entry is a
+# Debian dependency, so a name that differs between releases is written as alternatives.
+TEST_PACKAGES := pkg-config, libbenchmark-dev, libglu1-mesa-dev, reuse, file, \
+                 weston, qt6-wayland, libweston-14-dev | libweston-10-dev, \
+                 at-spi2-core, python3-pyatspi, orca, \
+                 gnome-shell, mutter, kwin-wayland, kwin-style-breeze, qtwayland5, plasma-wayland-protocols, \
+                 xwayland, libwayland-dev
+INSTALL_MISSING := tools/install-missing
 
 WITH_DISPLAY := tools/with-display
 
 PREFIX  ?= /usr/local
 
 .PHONY: all deps deps-run deps-package configure configure-run build build-sanitized run test soak soak-sanitized bench \
-        install package reproducible clean
+        install package reproducible release-test release-package clean
 
 all: build
 
-# install-missing(packages): apt-installs those of them that are not installed, through sudo
-# when not root; nothing at all when every one is there.
-define install-missing
-	@missing=""; \
-	for p in $(1); do \
-	  dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing missing packages:$$missing"; \
-	  if [ "$$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
-	  $$SUDO apt-get update && \
-	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
-	fi
-endef
-
 deps:
-	$(call install-missing,$(PACKAGES))
+	@$(INSTALL_MISSING) test "$(TEST_PACKAGES)"
 
 deps-run:
-	$(call install-missing,$(RUN_PACKAGES))
+	@$(INSTALL_MISSING) run
 
 deps-package:
-	$(call install-missing,$(RUN_PACKAGES) $(PACKAGING_PACKAGES))
+	@$(INSTALL_MISSING) package
 
 # The whole tree: the program, the tests and the benchmarks.
 configure: deps
@@ -138,6 +121,18 @@ package: deps-package
 # umask, locale and time zone: their .deb files must be the same to the bit.
 reproducible: deps-package
 	tools/check-reproducible $(BUILD)/reproducible
+
+# The README's test command as a new user on a fresh minimal Debian RELEASE (bookworm, trixie),
+# in a chroot made from nothing with namespaces of its own; and the package alone built there as a
+# distribution builds it (for sid, which moves daily). Both run as root, through sudo when not.
+RELEASE ?= trixie
+release-test:
+	@$(INSTALL_MISSING) only mmdebstrap
+	tools/release-test $(RELEASE) test
+
+release-package:
+	@$(INSTALL_MISSING) only mmdebstrap
+	tools/release-test $(RELEASE) package
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
