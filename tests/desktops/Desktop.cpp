@@ -15,9 +15,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <wayland-client.h>
+#include <xcb/xcb.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +34,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace {
@@ -70,6 +73,28 @@ bool FindXwayland(qint64 compositor, QString& display, QString& authority) {
         return !display.isEmpty();
     }
     return false;
+}
+
+// The X display that a process listens on, from its sockets and the kernel's table of them.
+QString ListenedXDisplay(qint64 pid) {
+    std::set<QByteArray> sockets;
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64];
+        const ssize_t n = ::readlink(QFile::encodeName(fds + '/' + fd).constData(), target, sizeof target);
+        if (n > 9 && QByteArray(target, n).startsWith("socket:[")) sockets.insert(QByteArray(target + 8, n - 9));
+    }
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression path(QStringLiteral("^@?/tmp/\\.X11-unix/X(\\d+)$"));
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        // Num RefCount Protocol Flags Type St Inode Path; St 01 is a socket that takes connections.
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 8 || fields[5] != "01" || sockets.count(fields[6]) == 0) continue;
+        const QRegularExpressionMatch display = path.match(QString::fromLocal8Bit(fields[7]));
+        if (display.hasMatch()) return ':' + display.captured(1);
+    }
+    return {};
 }
 
 // A method call without introspection (the shell refuses to be introspected by callers it does not know).
@@ -280,7 +305,8 @@ public:
 protected:
     void CompositorStarted() override { ForkWatch = std::make_unique<TStuckForkWatch>(Compositor.processId()); }
     void PressKey(TKey key, bool pressed) override {
-        static constexpr unsigned keysyms[] = {0xffe3 /* Control_L */, 0x006e /* n */, 0xff0d /* Return */, 0xff1b /* Escape */};
+        static constexpr unsigned keysyms[] = {0xffe3 /* Control_L */, 0x006e /* n */, 0xff0d /* Return */, 0xff1b /* Escape */,
+                                               0xffe9 /* Alt_L */, 0xff09 /* Tab */};
         Remote(QStringLiteral("NotifyKeyboardKeysym"), {keysyms[int(key)], pressed});
     }
 
@@ -319,13 +345,21 @@ private:
     static constexpr int TopBar = 36;
 };
 
-// KWin on its virtual back end; pictures through org.kde.KWin.ScreenShot2, input through the
-// fake-input protocol on its Wayland socket.
+// KWin, with input through the fake-input protocol on its Wayland socket. KWin 5 composites with
+// OpenGL through Mesa on its virtual back end, and gives pictures through
+// org.kde.KWin.ScreenShot2. KWin 6 composites with OpenGL there only on a GPU's render node, and
+// otherwise with QPainter, for which it offers no picture at all (no screenshot effect, no
+// virtual output's frames); so KWin 6 runs on its X11 back end, as a window filling an Xvfb of
+// the test's own, and the picture is that X server's.
 class TKWin : public TDesktop {
 public:
     ~TKWin() override {
         if (FakeInput) org_kde_kwin_fake_input_destroy(FakeInput);
         if (Display) wl_display_disconnect(Display);
+        if (XScreen) xcb_disconnect(XScreen);
+        // KWin first: it would end badly on losing its X server.
+        Stop(Compositor);
+        Stop(XServer);
     }
 
     bool Start() {
@@ -337,7 +371,14 @@ public:
         Environment.insert(QStringLiteral("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
         Environment.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
         Socket = QStringLiteral("morvex-kwin");
-        if (!StartCompositor(kwin, {"--virtual", "--width", "1280", "--height", "1024", "--socket", Socket, "--xwayland"},
+        const int version = MajorVersion(kwin);
+        if (version == 0) return false;
+        QStringList backEnd{"--virtual"};
+        if (version >= 6) {
+            if (!StartXServer()) return false;
+            backEnd = QStringList{"--x11-display", XScreenDisplay};
+        }
+        if (!StartCompositor(kwin, backEnd + QStringList{"--width", "1280", "--height", "1024", "--socket", Socket, "--xwayland"},
                              QStringLiteral("org.kde.KWin"), [] { return true; }))
             return false;
         Display = wl_display_connect(Runtime.filePath(Socket).toLocal8Bit().constData());
@@ -359,7 +400,81 @@ public:
         return true;
     }
 
-    QImage Screen() override {
+    QImage Screen() override { return XScreen ? XServerScreen() : ScreenShot(); }
+
+    void Click(QPoint at) override {
+        org_kde_kwin_fake_input_pointer_motion_absolute(FakeInput, wl_fixed_from_int(at.x()), wl_fixed_from_int(at.y()));
+        wl_display_roundtrip(Display);
+        QTest::qWait(50);
+        for (const uint32_t state : {1u, 0u}) {
+            org_kde_kwin_fake_input_button(FakeInput, BTN_LEFT, state);
+            wl_display_roundtrip(Display);
+        }
+    }
+
+protected:
+    void PressKey(TKey key, bool pressed) override {
+        static constexpr int codes[] = {KEY_LEFTCTRL, KEY_N, KEY_ENTER, KEY_ESC, KEY_LEFTALT, KEY_TAB};
+        org_kde_kwin_fake_input_keyboard_key(FakeInput, codes[int(key)], pressed ? 1 : 0);
+        wl_display_roundtrip(Display);
+    }
+
+    // KWin holds its X socket itself; KWin 6 starts its Xwayland only when the first X client
+    // connects. Without an auth file either way.
+    bool FindXServer() override {
+        XDisplay = ListenedXDisplay(Compositor.processId());
+        return !XDisplay.isEmpty();
+    }
+
+private:
+    int MajorVersion(const QString& kwin) {
+        QProcess query;
+        query.setProcessEnvironment(Environment);
+        query.start(kwin, {"--version"});
+        const QString said = query.waitForFinished(20000) ? QString::fromLocal8Bit(query.readAllStandardOutput()) : QString();
+        const QRegularExpressionMatch version = QRegularExpression(QStringLiteral("(\\d+)\\.\\d+")).match(said);
+        if (!version.hasMatch()) Fail(QStringLiteral("kwin_wayland --version said no version: ") + said + query.readAllStandardError());
+        return version.captured(1).toInt();
+    }
+
+    bool StartXServer() {
+        XServer.setProcessEnvironment(Environment);
+        DieWithTheTest(XServer);
+        // The display number, on its standard output, once it takes clients.
+        XServer.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        if (!XServer.waitForStarted(10000)) return Fail(QStringLiteral("Xvfb did not start (package xvfb)"));
+        QElapsedTimer clock;
+        clock.start();
+        while (!XServer.canReadLine() && XServer.state() == QProcess::Running && clock.elapsed() < 20000) XServer.waitForReadyRead(100);
+        const QByteArray number = XServer.readLine().trimmed();
+        if (number.isEmpty()) return Fail("Xvfb gave no display: " + XServer.readAllStandardError());
+        XScreenDisplay = ':' + QString::fromLatin1(number);
+        XScreen = xcb_connect(XScreenDisplay.toLatin1().constData(), nullptr);
+        if (xcb_connection_has_error(XScreen)) return Fail("cannot connect to Xvfb on " + XScreenDisplay);
+        return true;
+    }
+
+    // The X server's whole screen, which KWin's window fills.
+    QImage XServerScreen() {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(XScreen)).data;
+        const auto reply = std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)>(
+            xcb_get_image_reply(XScreen,
+                                xcb_get_image(XScreen, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, screen->width_in_pixels,
+                                              screen->height_in_pixels, ~0u),
+                                nullptr),
+            &std::free);
+        const int width = screen->width_in_pixels, height = screen->height_in_pixels;
+        if (!reply || reply->depth != 24 || xcb_get_image_data_length(reply.get()) < width * height * 4) return {};
+        QImage image(width, height, QImage::Format_RGB32);
+        const auto* pixels = reinterpret_cast<const quint32*>(xcb_get_image_data(reply.get()));
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) line[x] = 0xff000000 | pixels[y * width + x];
+        }
+        return image;
+    }
+
+    QImage ScreenShot() {
         int pipe[2];
         if (::pipe2(pipe, O_CLOEXEC) != 0) return {};
         const QDBusMessage reply = Call(*Bus, QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
@@ -384,26 +499,11 @@ public:
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    void Click(QPoint at) override {
-        org_kde_kwin_fake_input_pointer_motion_absolute(FakeInput, wl_fixed_from_int(at.x()), wl_fixed_from_int(at.y()));
-        wl_display_roundtrip(Display);
-        QTest::qWait(50);
-        for (const uint32_t state : {1u, 0u}) {
-            org_kde_kwin_fake_input_button(FakeInput, BTN_LEFT, state);
-            wl_display_roundtrip(Display);
-        }
-    }
-
-protected:
-    void PressKey(TKey key, bool pressed) override {
-        static constexpr int codes[] = {KEY_LEFTCTRL, KEY_N, KEY_ENTER, KEY_ESC};
-        org_kde_kwin_fake_input_keyboard_key(FakeInput, codes[int(key)], pressed ? 1 : 0);
-        wl_display_roundtrip(Display);
-    }
-
-private:
     wl_display* Display = nullptr;
     org_kde_kwin_fake_input* FakeInput = nullptr;
+    QProcess XServer;
+    QString XScreenDisplay;
+    xcb_connection_t* XScreen = nullptr;
 };
 
 }  // namespace
@@ -489,7 +589,7 @@ bool TDesktop::StartCompositor(const QString& program, const QStringList& argume
     CompositorStarted();
     // The test joins the bus only once the compositor has its socket and its Xwayland.
     const auto up = [&] {
-        if (!QFileInfo::exists(Runtime.filePath(Socket)) || !FindXwayland(Compositor.processId(), XDisplay, XAuthority)) return false;
+        if (!QFileInfo::exists(Runtime.filePath(Socket)) || !FindXServer()) return false;
         if (!Bus) Bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(sessionAddress, QStringLiteral("morvex-desktop")));
         return Bus->isConnected() && Bus->interface()->isServiceRegistered(busName).value();
     };
@@ -502,6 +602,8 @@ bool TDesktop::StartCompositor(const QString& program, const QStringList& argume
     }
     return true;
 }
+
+bool TDesktop::FindXServer() { return FindXwayland(Compositor.processId(), XDisplay, XAuthority); }
 
 QProcessEnvironment TDesktop::ProgramEnvironment(bool wayland) const {
     QProcessEnvironment environment = Environment;

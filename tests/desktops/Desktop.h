@@ -40,7 +40,7 @@ public:
     virtual QImage Screen() = 0;
     // A key pressed and released, with the modifiers held: X keysyms (GNOME) or Linux key codes
     // (KWin); Key() takes the key by name and picks the right one.
-    enum class TKey { Control, N, Return, Escape };
+    enum class TKey { Control, N, Return, Escape, Alt, Tab };
     void Key(std::initializer_list<TKey> chord);
     // The pointer moved to a point of the screen and the left button clicked there.
     virtual void Click(QPoint at) = 0;
@@ -54,6 +54,8 @@ protected:
                          const std::function<bool()>& beforeStart);
     // Called once the compositor's process is there, before it is waited for.
     virtual void CompositorStarted() {}
+    // Sets XDisplay (and XAuthority where there is one) once the session's X server takes clients.
+    virtual bool FindXServer();
     bool StartBus(const QStringList& arguments, QString& address, QProcess& daemon);
     bool Fail(const QString& why);
 

@@ -216,6 +216,13 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     if (boxButtons.size() >= 2) {
         // KWin on X11 minimises the window with its modal box: both come back by themselves.
         desktop->Click(boxButtons.back());  // minimise: the left-most
+        // KWin 6 on Wayland minimises the window with its modal box, and there nothing but the
+        // desktop brings a minimised window back: the player does it with the desktop's window
+        // switcher, and the box must come back with the window.
+        if (!shows(boxBack, 5000) && NewWindow(desk, screen, screen.rect()).Filled.isEmpty()) {
+            keep(screen, "minimised-with-box");
+            desktop->Key({TDesktop::TKey::Alt, TDesktop::TKey::Tab});
+        }
         EXPECT_TRUE(shows(boxBack)) << "the minimised box did not come back";
         keep(screen, "box-back");
         // A click on the blocked window brings it back too: at a corner of the view that the box
