@@ -81,10 +81,13 @@ run: configure-run
 	cmake --build $(BUILD) -j $(JOBS) --target morvex3d
 	$(BUILD)/src/app/morvex3d
 
-# Both trees run serially under one display; any failure in either fails.
+# Both trees run serially under one display, the second also when the first fails; any failure in
+# either fails.
 test: build build-sanitized
-	$(WITH_DISPLAY) sh -c 'ctest --test-dir $(BUILD) --output-on-failure && \
-	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure'
+	$(WITH_DISPLAY) sh -c 'status=0; \
+	  ctest --test-dir $(BUILD) --output-on-failure || status=1; \
+	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure || status=1; \
+	  exit $$status'
 
 # The exerciser for a million events (MORVEX_EXERCISE_EVENTS sets it), printing its progress and
 # memory; it fails if the resident memory grows after the warm-up. Not part of make test.
