@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <wayland-client.h>
@@ -208,6 +209,12 @@ public:
             return Fail(QStringLiteral("/tmp/.X11-unix is not writable by everyone (it should have mode 1777): "
                                        "Mutter cannot start its Xwayland"));
         Socket = QStringLiteral("morvex-gnome");
+        QProcess version;
+        version.start(QStringLiteral("gnome-shell"), {"--version"});
+        const QString said = version.waitForFinished(20000) ? QString::fromLocal8Bit(version.readAllStandardOutput()) : QString();
+        const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^GNOME Shell (\\d+)\\.")).match(said);
+        if (!number.hasMatch()) return Fail("gnome-shell --version said \"" + said.trimmed() + "\" (package gnome-shell)");
+        MajorVersion = number.captured(1).toInt();
         // No hot corner and no banners: they would open over the program's windows.
         const auto settings = [this] {
             for (const QStringList& setting : {QStringList{"org.gnome.desktop.interface", "enable-hot-corners", "false"},
@@ -280,7 +287,8 @@ public:
 protected:
     void CompositorStarted() override { ForkWatch = std::make_unique<TStuckForkWatch>(Compositor.processId()); }
     void PressKey(TKey key, bool pressed) override {
-        static constexpr unsigned keysyms[] = {0xffe3 /* Control_L */, 0x006e /* n */, 0xff0d /* Return */, 0xff1b /* Escape */};
+        static constexpr unsigned keysyms[] = {0xffe3 /* Control_L */, 0x006e /* n */, 0xff0d /* Return */, 0xff1b /* Escape */,
+                                               0xffe9 /* Alt_L */, 0xff09 /* Tab */};
         Remote(QStringLiteral("NotifyKeyboardKeysym"), {keysyms[int(key)], pressed});
     }
 
@@ -396,7 +404,7 @@ public:
 
 protected:
     void PressKey(TKey key, bool pressed) override {
-        static constexpr int codes[] = {KEY_LEFTCTRL, KEY_N, KEY_ENTER, KEY_ESC};
+        static constexpr int codes[] = {KEY_LEFTCTRL, KEY_N, KEY_ENTER, KEY_ESC, KEY_LEFTALT, KEY_TAB};
         org_kde_kwin_fake_input_keyboard_key(FakeInput, codes[int(key)], pressed ? 1 : 0);
         wl_display_roundtrip(Display);
     }

@@ -31,6 +31,8 @@ public:
     TDesktop& operator=(const TDesktop&) = delete;
 
     const QString& Error() const { return Failure; }
+    // The desktop's major version (GNOME Shell 43 or 48, ...): what it draws differs by release.
+    int Version() const { return MajorVersion; }
     // The environment for a program of the session, natively on Wayland or through Xwayland.
     QProcessEnvironment ProgramEnvironment(bool wayland) const;
     QString RuntimeFolder() const { return Runtime.path(); }
@@ -40,7 +42,7 @@ public:
     virtual QImage Screen() = 0;
     // A key pressed and released, with the modifiers held: X keysyms (GNOME) or Linux key codes
     // (KWin); Key() takes the key by name and picks the right one.
-    enum class TKey { Control, N, Return, Escape };
+    enum class TKey { Control, N, Return, Escape, Alt, Tab };
     void Key(std::initializer_list<TKey> chord);
     // The pointer moved to a point of the screen and the left button clicked there.
     virtual void Click(QPoint at) = 0;
@@ -64,4 +66,5 @@ protected:
     QProcess SessionBus, SystemBus, Compositor;
     std::unique_ptr<QDBusConnection> Bus;
     QString Failure;
+    int MajorVersion = 0;
 };
