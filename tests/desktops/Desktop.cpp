@@ -233,6 +233,12 @@ public:
             return Fail(QStringLiteral("/tmp/.X11-unix is not writable by everyone (it should have mode 1777): "
                                        "Mutter cannot start its Xwayland"));
         Socket = QStringLiteral("morvex-gnome");
+        QProcess version;
+        version.start(QStringLiteral("gnome-shell"), {"--version"});
+        const QString said = version.waitForFinished(20000) ? QString::fromLocal8Bit(version.readAllStandardOutput()) : QString();
+        const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^GNOME Shell (\\d+)\\.")).match(said);
+        if (!number.hasMatch()) return Fail("gnome-shell --version said \"" + said.trimmed() + "\" (package gnome-shell)");
+        MajorVersion = number.captured(1).toInt();
         // No hot corner and no banners: they would open over the program's windows.
         const auto settings = [this] {
             for (const QStringList& setting : {QStringList{"org.gnome.desktop.interface", "enable-hot-corners", "false"},

@@ -31,6 +31,8 @@ public:
     TDesktop& operator=(const TDesktop&) = delete;
 
     const QString& Error() const { return Failure; }
+    // The desktop's major version (GNOME Shell 43 or 48, ...): what it draws differs by release.
+    int Version() const { return MajorVersion; }
     // The environment for a program of the session, natively on Wayland or through Xwayland.
     QProcessEnvironment ProgramEnvironment(bool wayland) const;
     QString RuntimeFolder() const { return Runtime.path(); }
@@ -66,4 +68,5 @@ protected:
     QProcess SessionBus, SystemBus, Compositor;
     std::unique_ptr<QDBusConnection> Bus;
     QString Failure;
+    int MajorVersion = 0;
 };

@@ -112,12 +112,19 @@ QRect ViewIn(const QImage& screen, const QImage& desk) {
     return BlackArea(screen.copy(region)).translated(region.topLeft());
 }
 
+// What a leg shows on a release of its desktop: the buttons (minimise, maximise, close) of the
+// window's title bar and of the box's, and whether the box opens centred over the window.
+struct TShows {
+    int WindowButtons;
+    int BoxButtons;
+    bool BoxOverWindow;
+};
+
 struct TLeg {
     const char* Name;
     TDesktop::TKind Kind;
     bool Wayland;
-    int WindowButtons;  // minimise, maximise, close: what the window's title bar shows
-    int BoxButtons;
+    TShows (*Shows)(int version);  // by the desktop's major version
 };
 
 std::ostream& operator<<(std::ostream& out, const TLeg& leg) { return out << leg.Name; }
@@ -132,6 +139,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     clock.start();
     const std::unique_ptr<TDesktop> desktop = TDesktop::Start(leg.Kind);
     ASSERT_TRUE(desktop->Error().isEmpty()) << "the desktop did not start: " << desktop->Error().toStdString();
+    const TShows expected = leg.Shows(desktop->Version());
     const QImage empty = desktop->Screen();
     ASSERT_FALSE(empty.isNull()) << "no picture of the screen";
     const auto folder = [&](const QString& name) { return desktop->RuntimeFolder() + '/' + name; };
@@ -184,7 +192,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     const TWindowArea window = NewWindow(desk, screen, screen.rect());
     std::vector<QPoint> windowButtons = TitleBarButtons(screen, window.TitleBar);
     const auto rect = [](const QRect& r) { return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height()); };
-    EXPECT_EQ(int(windowButtons.size()), leg.WindowButtons) << "buttons on the window's title bar " << rect(window.TitleBar) << " in " << rect(window.Filled);
+    EXPECT_EQ(int(windowButtons.size()), expected.WindowButtons) << "buttons on the window's title bar " << rect(window.TitleBar) << " in " << rect(window.Filled);
 
     // A game to its result: Ctrl+N and four turns bring the computer's win and its box.
     desktop->Click(view.center());
@@ -205,11 +213,17 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     keep(screen, "box");
     ASSERT_TRUE(boxAppeared) << "no result box appeared";
     const std::vector<QPoint> boxButtons = TitleBarButtons(screen, box.TitleBar);
-    EXPECT_EQ(int(boxButtons.size()), leg.BoxButtons) << "buttons on the box's title bar " << rect(box.TitleBar) << " in " << rect(box.Filled);
+    EXPECT_EQ(int(boxButtons.size()), expected.BoxButtons) << "buttons on the box's title bar " << rect(box.TitleBar) << " in " << rect(box.Filled);
+    // Centred across the window, and wholly over it (Mutter leaves twice the room below as above).
+    const QRect windowFrame = window.Filled.united(window.TitleBar), boxFrame = box.Filled.united(box.TitleBar);
+    if (expected.BoxOverWindow) {
+        EXPECT_TRUE(std::abs(boxFrame.center().x() - windowFrame.center().x()) <= 2 && windowFrame.contains(boxFrame))
+            << "the box at " << rect(boxFrame) << " is not centred over the window at " << rect(windowFrame);
+    }
 
     // Minimise and maximise, where the box's title bar has them: the box comes back, and the
     // program is still there to take its Enter. A box shown anew may be placed elsewhere (Mutter
-    // places a box of Qt's on Wayland as any new window), so it is looked for afresh each time.
+    // 43 places a box of Qt's on Wayland as any new window), so it is looked for afresh each time.
     const auto boxNow = [&] { return NewWindow(beforeBox, screen, screen.rect()); };
     const auto boxBack = [&] { return boxNow().Filled.width() > 100; };
     const auto boxGone = [&] { return !boxBack(); };
@@ -270,6 +284,20 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     EXPECT_TRUE(shows([&] { return redPieces() == 0; })) << "Ctrl+N did not start a new game";
     keep(screen, "new-game");
 
+    // Minimise, where the window's title bar has it: the window leaves the screen, the program
+    // goes on, and the desktop's window switcher (Alt+Tab) brings it back as it was.
+    if (windowButtons.size() >= 2) {
+        const QImage shown = screen.copy(view);
+        desktop->Click(windowButtons.back());  // the left-most
+        EXPECT_TRUE(shows([&] { return NewWindow(desk, screen, screen.rect()).Filled.isEmpty(); })) << "the window was not minimised";
+        keep(screen, "minimised-window");
+        ASSERT_TRUE(running()) << "minimising the window ended the program";
+        desktop->Key({TDesktop::TKey::Alt, TDesktop::TKey::Tab});
+        EXPECT_TRUE(shows([&] { return DifferingPixels(screen, view, shown) == 0; })) << "the minimised window did not come back as it was";
+        windowButtons = TitleBarButtons(screen, NewWindow(desk, screen, screen.rect()).TitleBar);
+        ASSERT_TRUE(running()) << "the program ended";
+    }
+
     // Maximise, where the window's title bar has it: the view grows and shows more of the scene;
     // pressed again, the window is back at its own size, the view the board's again.
     if (windowButtons.size() == 3) {
@@ -300,11 +328,16 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
 }
 
 // GNOME on Wayland leaves the title bars to Qt, which draws minimise, maximise and close on
-// every window; through Xwayland, Mutter's title bars show close alone. KWin draws Breeze's
-// minimise and close on both (no maximise on windows of a fixed size).
-INSTANTIATE_TEST_SUITE_P(Desktops, OnDesktop,
-                         ::testing::Values(TLeg{"GnomeShellWayland", TDesktop::TKind::GnomeShell, true, 3, 3},
-                                           TLeg{"GnomeShellXwayland", TDesktop::TKind::GnomeShell, false, 1, 1},
-                                           TLeg{"KWinWayland", TDesktop::TKind::KWin, true, 2, 2},
-                                           TLeg{"KWinXwayland", TDesktop::TKind::KWin, false, 2, 2}),
-                         [](const ::testing::TestParamInfo<TLeg>& info) { return std::string(info.param.Name); });
+// every window; Mutter 48 centres the box over the window, as it does every Wayland window that
+// has a parent, where Mutter 43 places it as any new window. Through Xwayland, Mutter 43's title
+// bars show close alone; from Mutter 44 on, mutter-x11-frames (GTK 4) draws them, with minimise
+// and close. KWin draws Breeze's minimise and close on both (no maximise on windows of a fixed size).
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, OnDesktop,
+    ::testing::Values(TLeg{"GnomeShellWayland", TDesktop::TKind::GnomeShell, true,
+                           [](int version) { return TShows{3, 3, version >= 48}; }},
+                      TLeg{"GnomeShellXwayland", TDesktop::TKind::GnomeShell, false,
+                           [](int version) { return version < 44 ? TShows{1, 1, false} : TShows{2, 2, false}; }},
+                      TLeg{"KWinWayland", TDesktop::TKind::KWin, true, [](int) { return TShows{2, 2, false}; }},
+                      TLeg{"KWinXwayland", TDesktop::TKind::KWin, false, [](int) { return TShows{2, 2, false}; }}),
+    [](const ::testing::TestParamInfo<TLeg>& info) { return std::string(info.param.Name); });
