@@ -233,12 +233,7 @@ public:
             return Fail(QStringLiteral("/tmp/.X11-unix is not writable by everyone (it should have mode 1777): "
                                        "Mutter cannot start its Xwayland"));
         Socket = QStringLiteral("morvex-gnome");
-        QProcess version;
-        version.start(QStringLiteral("gnome-shell"), {"--version"});
-        const QString said = version.waitForFinished(20000) ? QString::fromLocal8Bit(version.readAllStandardOutput()) : QString();
-        const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^GNOME Shell (\\d+)\\.")).match(said);
-        if (!number.hasMatch()) return Fail("gnome-shell --version said \"" + said.trimmed() + "\" (package gnome-shell)");
-        MajorVersion = number.captured(1).toInt();
+        if (!ReadMajorVersion(QStringLiteral("gnome-shell"), QStringLiteral("^GNOME Shell (\\d+)\\."))) return false;
         // No hot corner and no banners: they would open over the program's windows.
         const auto settings = [this] {
             for (const QStringList& setting : {QStringList{"org.gnome.desktop.interface", "enable-hot-corners", "false"},
@@ -377,10 +372,9 @@ public:
         Environment.insert(QStringLiteral("KWIN_SCREENSHOT_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
         Environment.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
         Socket = QStringLiteral("morvex-kwin");
-        const int version = MajorVersion(kwin);
-        if (version == 0) return false;
+        if (!ReadMajorVersion(kwin, QStringLiteral("(\\d+)\\.\\d+"))) return false;
         QStringList backEnd{"--virtual"};
-        if (version >= 6) {
+        if (MajorVersion >= 6) {
             if (!StartXServer()) return false;
             backEnd = QStringList{"--x11-display", XScreenDisplay};
         }
@@ -433,16 +427,6 @@ protected:
     }
 
 private:
-    int MajorVersion(const QString& kwin) {
-        QProcess query;
-        query.setProcessEnvironment(Environment);
-        query.start(kwin, {"--version"});
-        const QString said = query.waitForFinished(20000) ? QString::fromLocal8Bit(query.readAllStandardOutput()) : QString();
-        const QRegularExpressionMatch version = QRegularExpression(QStringLiteral("(\\d+)\\.\\d+")).match(said);
-        if (!version.hasMatch()) Fail(QStringLiteral("kwin_wayland --version said no version: ") + said + query.readAllStandardError());
-        return version.captured(1).toInt();
-    }
-
     bool StartXServer() {
         XServer.setProcessEnvironment(Environment);
         DieWithTheTest(XServer);
@@ -552,6 +536,17 @@ std::unique_ptr<TDesktop> TDesktop::Start(TKind kind) {
     auto desktop = std::make_unique<TKWin>();
     desktop->Start();
     return desktop;
+}
+
+bool TDesktop::ReadMajorVersion(const QString& program, const QString& pattern) {
+    QProcess query;
+    query.setProcessEnvironment(Environment);
+    query.start(program, {"--version"});
+    const QString said = query.waitForFinished(20000) ? QString::fromLocal8Bit(query.readAllStandardOutput()) : QString();
+    const QRegularExpressionMatch number = QRegularExpression(pattern).match(said);
+    if (!number.hasMatch()) return Fail(program + " --version said \"" + said.trimmed() + "\"" + query.readAllStandardError());
+    MajorVersion = number.captured(1).toInt();
+    return true;
 }
 
 bool TDesktop::Fail(const QString& why) {

@@ -60,6 +60,8 @@ protected:
     virtual bool FindXServer();
     bool StartBus(const QStringList& arguments, QString& address, QProcess& daemon);
     bool Fail(const QString& why);
+    // Sets MajorVersion from what `program --version` says: the number pattern's first group captures.
+    bool ReadMajorVersion(const QString& program, const QString& pattern);
 
     QTemporaryDir Runtime;
     QProcessEnvironment Environment;  // the compositor's and its clients'
