@@ -16,7 +16,11 @@ install(FILES data/morvex3d.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The project is its own upstream: the package's copyright and changelog are the project's.
 install(FILES debian/copyright debian/changelog DESTINATION ${MORVEX_INSTALL_DOCDIR})
 install(FILES data/${MORVEX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${MORVEX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo's homepage is the address the window's caption names.
+get_target_property(MORVEX_HOMEPAGE morvex_window_caption HOMEPAGE)
+set(MORVEX_METAINFO ${PROJECT_BINARY_DIR}/data/${MORVEX_APP_ID}.metainfo.xml)
+configure_file(data/${MORVEX_APP_ID}.metainfo.xml.in ${MORVEX_METAINFO} @ONLY)
+install(FILES ${MORVEX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${MORVEX_ICON_SIZES})
   install(FILES ${MORVEX_ICON_DIR}/morvex3d-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

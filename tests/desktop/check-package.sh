@@ -30,8 +30,13 @@ for library in libqt6widgets6 libqt6openglwidgets6 libqt6gui6 libopengl0; do
     echo "$depends" | grep -q "$library" || { echo "the package does not declare $library"; fail=1; }
 done
 [ "$(dpkg-deb -f "$deb" Package)" = morvex3d ] || { echo "wrong package name"; fail=1; }
-release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$source/data/$id.metainfo.xml")
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$source/data/$id.metainfo.xml.in")
 [ "$(dpkg-deb -f "$deb" Version)" = "$release" ] || { echo "the package's version is not the release $release"; fail=1; }
+# debian/control cannot read the address from CMake, so its Homepage is held to the metainfo's.
+homepage=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/metainfo/$id.metainfo.xml" |
+    sed -n 's|.*<url type="homepage">\([^<]*\)</url>.*|\1|p')
+[ -n "$homepage" ] && [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] ||
+    { echo "the package's Homepage ($(dpkg-deb -f "$deb" Homepage)) is not the metainfo's ($homepage)"; fail=1; }
 ls "$out"/morvex3d-dbgsym_*.deb >/dev/null 2>&1 || { echo "no -dbgsym package"; fail=1; }
 lintian --fail-on error,warning "$out"/morvex3d_*.changes || { echo "lintian found errors or warnings"; fail=1; }
 exit $fail
