@@ -75,10 +75,6 @@ std::uint16_t VirtualKeyOf(int qtKey) {
         case Qt::Key_Down:
             return game::VK_DOWN;
         default:
-            // Letters, digits and space share their codes with Qt.
-            if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
-                qtKey == Qt::Key_Space)
-                return static_cast<std::uint16_t>(qtKey);
             return 0;
     }
 }

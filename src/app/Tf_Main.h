@@ -76,7 +76,8 @@ private:
     std::unique_ptr<TWindowPlatform> Platform;
 };
 
-// The classic virtual-key code of a Qt key, as FormKeyDown expects it; 0 for keys it has none for.
+// The classic virtual-key code of a Qt key that the key table knows, as FormKeyDown expects it;
+// 0 for every other key, which does nothing.
 std::uint16_t VirtualKeyOf(int qtKey);
 // The modifiers the key table knows of; the keypad flag and the rest are left out.
 game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers);

@@ -38,9 +38,7 @@ void TBoardScene::RecolourPiece(TSphere* piece, std::uint32_t colour24) {
 }
 
 void TBoardScene::DestroyPiece(TSphere* piece) {
-    if (piece == nullptr) return;
-    if (piece == CursorMarker) CursorMarker = nullptr;
-    piece->Destroy();
+    if (piece != nullptr) piece->Destroy();
 }
 
 TSphere* TBoardScene::CreateCursor() {

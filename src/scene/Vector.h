@@ -41,7 +41,6 @@ struct TMatrix4 {
 
     double& operator()(int row, int column) { return M[column * 4 + row]; }
     double operator()(int row, int column) const { return M[column * 4 + row]; }
-    static TMatrix4 Identity() { return {}; }
 };
 
 TMatrix4 operator*(const TMatrix4& a, const TMatrix4& b);

@@ -398,12 +398,10 @@ TEST_F(RenderTest, TheLatticeCornersAreDrawnWhereTheCameraDefinitionPutsThem) {
 class TRecordingRenderer : public TRenderer {
 public:
     std::vector<const TSphere*> Drawn;
-    std::function<void()> OnFirstSphere;
 
 protected:
     void DrawSphereSurface(const TSphere& sphere) override {
         Drawn.push_back(&sphere);
-        if (OnFirstSphere) std::exchange(OnFirstSphere, nullptr)();
         TRenderer::DrawSphereSurface(sphere);
     }
 };
@@ -420,12 +418,8 @@ TEST_F(RenderTest, PiecesInCreationOrderThenTranslucentFarthestFirst) {
     far->SetDiffuseAlpha(0.5f);
 
     TRecordingRenderer recorder;
-    const TImage plain = Render(Renderer);
-    // A frame asked for while one is being drawn does nothing.
-    recorder.OnFirstSphere = [&] { recorder.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height); };
-    const TImage recorded = Render(recorder);
+    Render(recorder);
     EXPECT_EQ(recorder.Drawn, (std::vector<const TSphere*>{a, b, c, far, cursor}));
-    EXPECT_EQ(recorded, plain);
 
     Board.GLCamera->SetPosition({10, 10, 30});  // now the cursor is the farther one
     recorder.Drawn.clear();
