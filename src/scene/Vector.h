@@ -14,8 +14,6 @@ struct TVec3 {
     friend bool operator==(const TVec3&, const TVec3&) = default;
 };
 
-// A point given as three floats (the game's camera start, for one).
-constexpr TVec3 Vec3(const std::array<float, 3>& xyz) { return {xyz[0], xyz[1], xyz[2]}; }
 
 constexpr TVec3 operator+(TVec3 a, TVec3 b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 constexpr TVec3 operator-(TVec3 a, TVec3 b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
