@@ -3,8 +3,6 @@
 
 // The game core's own cost: one evaluation of a mid-game board, and one whole turn.
 
-#include "RecordingHost.h"
-
 #include "game/Game.h"
 
 #include <benchmark/benchmark.h>
@@ -26,9 +24,7 @@ void MidGame(game::TGame& g) {
 }
 
 void BM_EvaluateBoard(benchmark::State& state) {
-    TRecordingHost host;
-    host.Recording = false;  // it keeps what the game makes and records nothing: only the game is timed
-    game::TGame g(host);
+    game::TGame g;
     MidGame(g);
     if (g.GameOver) state.SkipWithError("the mid-game board is already decided");
     for (auto _ : state) {
@@ -39,11 +35,8 @@ void BM_EvaluateBoard(benchmark::State& state) {
 BENCHMARK(BM_EvaluateBoard);
 
 void BM_WholeTurn(benchmark::State& state) {
-    TRecordingHost host;
-    host.Recording = false;
-    game::TGame g(host);
+    game::TGame g;
     MidGame(g);
-    const std::size_t pieces = host.Pieces.size();
     // Every iteration puts the mid-game board back (a copy of 64 cells, small beside the turn)
     // and plays the same turn on it.
     game::TCell board[4][4][4];
@@ -54,8 +47,8 @@ void BM_WholeTurn(benchmark::State& state) {
         std::memcpy(g.Board, board, sizeof board);
         g.LastComputerMove = last;
         g.RandomSeed = seed;
-        host.Pieces.resize(pieces);  // the turn's two pieces went with the board
-        host.CursorAt = {3, 3, 3};
+        g.Events.clear();  // as the session hands them over after every turn
+        g.Cursor = game::TCellPos{3, 3, 3};
         g.PlayTurn();
         benchmark::DoNotOptimize(g.LastComputerMove);
     }

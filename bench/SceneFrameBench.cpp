@@ -83,7 +83,7 @@ struct TDensity {
 };
 
 struct TBench {
-    scene::TBoardScene Board{GameCameraStart};
+    scene::TBoardScene Board;
     TDensity Ordinary{1};
     TDensity Double{2};
 

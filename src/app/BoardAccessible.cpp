@@ -139,8 +139,8 @@ void ForgetInterface(QWidget& widget) {
 
 }  // namespace
 
-TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, game::TGameSession& session)
-    : WindowWidget(window), ViewWidget(view), Board(session.Game()), Description(QString::fromStdString(Board.Text())) {
+TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game)
+    : WindowWidget(window), ViewWidget(view), Board(game), Description(QString::fromStdString(Board.Text())) {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;
     Live().push_back(this);
@@ -154,7 +154,6 @@ TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, game::T
     for (QToolButton* more : window.findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More buttons"));
     window.installEventFilter(this);
-    session.Subscribe([this] { GameChanged(); });
 }
 
 TBoardAccessibility::~TBoardAccessibility() {

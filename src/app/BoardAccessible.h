@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/BoardDescription.h"
-#include "game/Session.h"
+#include "game/Game.h"
 
 #include <QObject>
 #include <QString>
@@ -24,16 +24,19 @@ namespace app {
 // move to another object. So the board has two report objects and every new text moves the
 // focus from the one to the other.
 //
-// It follows the session: after every change of the game the text is brought up to date, and only
-// while an accessibility client listens is the client told of a new text. Nothing is drawn for it.
+// It follows the board as it is shown: each time the window has shown the game's events (and
+// before each box they bring) the text is brought up to date, and only while an accessibility
+// client listens is the client told of a new text. Nothing is drawn for it.
 class TBoardAccessibility : public QObject {
 public:
     static const QString Name;
 
-    TBoardAccessibility(QWidget& window, QWidget& view, game::TGameSession& session);
+    TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game);
     ~TBoardAccessibility() override;
 
     const QString& Text() const { return Description; }
+    // The board as shown now; a new text is told.
+    void GameChanged();
 
     QWidget& Window() const { return WindowWidget; }
     QWidget& View() const { return ViewWidget; }
@@ -45,7 +48,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void GameChanged();
     void AnnounceFocus();
 
     QWidget& WindowWidget;

@@ -75,10 +75,6 @@ std::uint16_t VirtualKeyOf(int qtKey) {
         case Qt::Key_Down:
             return game::VK_DOWN;
         default:
-            // Letters, digits and space share their codes with Qt.
-            if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) ||
-                qtKey == Qt::Key_Space)
-                return static_cast<std::uint16_t>(qtKey);
             return 0;
     }
 }
@@ -89,7 +85,11 @@ game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers) {
 
 Tf_Main::Tf_Main(QWidget* parent)
     : QWidget(parent),
-      Port(Scene, [this](std::string_view text) { ShowModalMessage(this, QString::fromUtf8(text.data(), qsizetype(text.size()))); }) {
+      BoardAdapter(
+          Scene, [this](std::string_view text) { ShowModalMessage(this, QString::fromUtf8(text.data(), qsizetype(text.size()))); },
+          [this] {
+              if (Accessibility) Accessibility->GameChanged();
+          }) {
     // The title bar offers only what works: the window keeps its size, and window managers do
     // not maximise a window whose least and greatest sizes are the same.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -160,7 +160,7 @@ Tf_Main::Tf_Main(QWidget* parent)
 
     Platform = std::make_unique<TWindowPlatform>(*this, QSize(ClientWidth, ClientHeight));
     move(DesignedPosition);
-    Accessibility = std::make_unique<TBoardAccessibility>(*this, *GLSViewer, GameSession);
+    Accessibility = std::make_unique<TBoardAccessibility>(*this, *GLSViewer, GameSession.Game());
 }
 
 Tf_Main::~Tf_Main() { Scene.GLScene.SetOnChange(nullptr); }

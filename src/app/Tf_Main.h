@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "BoardPort.h"
+#include "BoardAdapter.h"
 #include "GLSViewer.h"
 
 #include "game/KeyCommand.h"
@@ -27,8 +27,8 @@ class TBoardAccessibility;
 class TWindowPlatform;
 
 // The game's one window: a toolbar with New Game and Help above the 3-D view. It owns the scene,
-// the game's session and the port between them, and hands the keys, the actions and the view's
-// drags to the session.
+// the game's session and the adapter that shows the session's events on the scene, and hands the
+// keys, the actions and the view's drags to the session.
 class Tf_Main : public QWidget {
     Q_OBJECT
 public:
@@ -40,7 +40,7 @@ public:
     static constexpr QPoint DesignedPosition{286, 127};
 
     // The scene: GLScene, GLCamera, GLLight, GLDummyCube, GLXYZGrid1, GLDummyNav.
-    scene::TBoardScene Scene{scene::Vec3(game::CameraStart)};
+    scene::TBoardScene Scene;
     QToolBar* tb_Toolbar;
     QToolButton* tb_NewGame;
     QList<QIcon> ImageList;
@@ -62,21 +62,24 @@ public:
     // The game as it is played here, for tests and tools that look at it or set it up.
     game::TGameSession& Session() { return GameSession; }
     const game::TGameSession& Session() const { return GameSession; }
+    // What shows the game on the scene, for tests that look at a piece's sphere.
+    const TBoardAdapter& Adapter() const { return BoardAdapter; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The game reaches the scene and the message box through Port only.
-    TBoardPort Port;
-    game::TGameSession GameSession{Port};
+    // The session's events reach the scene and the message box through the adapter only.
+    TBoardAdapter BoardAdapter;
+    game::TGameSession GameSession{[this](const game::TEvents& events) { BoardAdapter.Show(events); }};
     // What a screen reader tells of the board; it follows the session.
     std::unique_ptr<TBoardAccessibility> Accessibility;
     // The window systems' share: size limits around the maximised state, Wayland's title bar.
     std::unique_ptr<TWindowPlatform> Platform;
 };
 
-// The classic virtual-key code of a Qt key, as FormKeyDown expects it; 0 for keys it has none for.
+// The classic virtual-key code of a Qt key that the key table knows, as FormKeyDown expects it;
+// 0 for every other key, which does nothing.
 std::uint16_t VirtualKeyOf(int qtKey);
 // The modifiers the key table knows of; the keypad flag and the rest are left out.
 game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers);

@@ -40,7 +40,7 @@ bool TBoardDescription::Update() {
 
 TBoardDescription::TShown TBoardDescription::Look() const {
     TShown shown;
-    shown.HasGame = Game.Cursor != nullptr;
+    shown.HasGame = Game.Cursor.has_value();
     shown.Over = Game.GameOver;
     for (const auto& plane : Game.Board)
         for (const auto& row : plane)
@@ -48,7 +48,7 @@ TBoardDescription::TShown TBoardDescription::Look() const {
                 shown.Pieces += cell.Owner != Empty;
                 shown.ComputerPieces += cell.Owner == Computer;
             }
-    shown.Cursor = Game.CursorPoint();
+    shown.Cursor = Game.Cursor.value_or(TCellPos{});
     return shown;
 }
 

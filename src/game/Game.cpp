@@ -6,13 +6,10 @@
 #include "Lines.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 
 namespace {
-
-std::uint8_t RoundCoord(float value) { return static_cast<std::uint8_t>(std::lround(value)); }
 
 std::int32_t LineValue(int human, int computer) {
     static constexpr std::int32_t PowerOfTen[4] = {1, 10, 100, 1000};
@@ -25,14 +22,14 @@ std::int32_t LineValue(int human, int computer) {
 void TGame::NewGame() {
     GameOver = false;
     ClearBoard();
-    Cursor = Host.CreateCursor();
+    CreateCursor();
     MoveCursorToFirstFree();
     EvaluateBoard();
 }
 
 void TGame::PlayTurn() {
-    if (Cursor == nullptr) return;
-    const TCellPos at = CursorPoint();
+    if (!Cursor) return;
+    const TCellPos at = *Cursor;
     PlacePiece(Human, PackPos(at.x, at.y, at.z));
     EvaluateBoard();
     if (!GameOver) {
@@ -48,13 +45,13 @@ void TGame::ClearBoard() {
             for (TCell& cell : row) {
                 cell.Owner = Empty;
                 if (cell.HasPiece) {
-                    Host.DestroyPiece(cell.Piece);
-                    cell.Piece = nullptr;
+                    Tell(TEvent::Removed(cell.Piece));
+                    cell.Piece = 0;
                     cell.HasPiece = false;
                 }
                 cell.Score = 0;
             }
-    for (const TAxis axis : Axes) Host.SetCameraCoord(axis, CameraStart[static_cast<std::size_t>(axis)]);
+    Tell(TEvent::CameraPutBack());
     LastComputerMove = {NoMove, NoMove, NoMove};
 }
 
@@ -65,9 +62,11 @@ void TGame::PlacePiece(std::uint8_t player, PackedPos position) {
     cell.Owner = player;
     // The computer's previous newest piece turns blue before the new one appears in aqua, so
     // there is never more than one aqua computer piece during a game.
-    if (player == Computer && LastComputerMove.x != NoMove) Host.RecolourPiece(Cell(LastComputerMove).Piece, ColourBlue);
-    cell.Piece = Host.CreatePiece(p.x, p.y, p.z, player);
+    if (player == Computer && LastComputerMove.x != NoMove)
+        Tell(TEvent::Recoloured(Cell(LastComputerMove).Piece, TPieceLook::OlderComputer));
+    cell.Piece = ++LastPiece;
     cell.HasPiece = true;
+    Tell(TEvent::Placed(cell.Piece, p, player == Human ? TPieceLook::Human : TPieceLook::NewestComputer));
     if (player == Computer) LastComputerMove = p;
 }
 
@@ -77,23 +76,23 @@ void TGame::MoveCursorToFirstFree() {
         for (std::uint8_t x = 0; x < 4; ++x)
             for (std::uint8_t z = 0; z < 4; ++z)
                 if (Board[x][y][z].Owner == Empty) {
-                    Host.SetCursorCoord(Cursor, TAxis::X, x);
-                    Host.SetCursorCoord(Cursor, TAxis::Y, y);
-                    Host.SetCursorCoord(Cursor, TAxis::Z, z);
+                    Cursor = TCellPos{x, y, z};
+                    TellCursor();
                     return;
                 }
 }
 
-void TGame::MoveCursorOneStep(TAxis axis, int step) {
-    if (Cursor == nullptr) return;
-    const float value = Coord(Host.CursorPosition(Cursor), axis);
-    if (step > 0 ? value < 3 : value > 0) Host.SetCursorCoord(Cursor, axis, value + float(step));
+void TGame::CreateCursor() {
+    Cursor = TCellPos{};
+    Tell(TEvent::CursorMade());
 }
 
-TCellPos TGame::CursorPoint() const {
-    if (Cursor == nullptr) return {};
-    const TCursorPos at = Host.CursorPosition(Cursor);
-    return {RoundCoord(at.X), RoundCoord(at.Y), RoundCoord(at.Z)};
+void TGame::MoveCursorOneStep(TAxis axis, int step) {
+    if (!Cursor) return;
+    std::uint8_t& value = Coord(*Cursor, axis);
+    if (step > 0 ? value >= 3 : value <= 0) return;
+    value = static_cast<std::uint8_t>(value + step);
+    TellCursor();
 }
 
 void TGame::EvaluateBoard() {
@@ -114,9 +113,9 @@ void TGame::EvaluateBoard() {
             }
             if (human == 4 || computer == 4) {
                 GameOver = true;
-                const std::uint32_t colour = human == 4 ? ColourPurple : ColourAqua;
-                for (const TCellPos& p : line.Cells) Host.RecolourPiece(Cell(p).Piece, colour);
-                Host.ShowMessage(human == 4 ? MsgYouWin : MsgYouLose);
+                const TPieceLook look = human == 4 ? TPieceLook::HumansLine : TPieceLook::ComputersLine;
+                for (const TCellPos& p : line.Cells) Tell(TEvent::Recoloured(Cell(p).Piece, look));
+                Tell(TEvent::Message(human == 4 ? MsgYouWin : MsgYouLose));
                 continue;
             }
             const std::int32_t value = LineValue(human, computer);
@@ -157,7 +156,7 @@ void TGame::ComputerMove() {
     CollectBestCells(BestScore());
     if (BestCells.empty()) {
         GameOver = true;
-        Host.ShowMessage(MsgGameOver);
+        Tell(TEvent::Message(MsgGameOver));
         return;
     }
     const auto i = static_cast<std::uint8_t>(RandomBelow(static_cast<std::uint32_t>(BestCells.size())));

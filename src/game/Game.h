@@ -3,10 +3,11 @@
 
 #pragma once
 
+#include "Events.h"
 #include "GameTypes.h"
-#include "IGameHost.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +20,11 @@ inline constexpr std::string_view MsgYouLose = "YOU LOOSE! :(";
 inline constexpr std::string_view MsgGameOver = "GAME OVER!";
 
 // The whole state of the game and the operations that change it. There is one per program, in
-// the window's session; it reaches the view and the window only through IGameHost.
+// the window's session. Each operation tells what it changed by appending to Events, in the
+// order the player is to see it; the game reads nothing back from whoever shows them.
 class TGame {
 public:
-    explicit TGame(IGameHost& host) : Host(host) {}
+    TGame() = default;
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
@@ -37,11 +39,11 @@ public:
     // Places the player's piece on an empty point; an occupied point is left as it is.
     void PlacePiece(std::uint8_t player, PackedPos position);
     void MoveCursorToFirstFree();
+    // A new cursor marker at (0, 0, 0), in place of the old one.
+    void CreateCursor();
     // One lattice step of the cursor marker along the axis (step +1 or -1); at the edge of the
     // lattice, or while there is no marker, nothing happens.
     void MoveCursorOneStep(TAxis axis, int step);
-    // The lattice point of the cursor marker, its coordinates rounded; (0, 0, 0) while there is none.
-    TCellPos CursorPoint() const;
 
     // Scores every cell from the 76 lines and ends the game on a completed line.
     void EvaluateBoard();
@@ -59,13 +61,19 @@ public:
 
     TCell Board[4][4][4]{};  // [x][y][z]
     bool GameOver = false;
-    TCursorRef Cursor = nullptr;  // none until the first New Game
+    std::optional<TCellPos> Cursor;  // the point Enter plays; none until the first New Game
     TCellPos LastComputerMove{NoMove, NoMove, NoMove};
     std::vector<TCellPos> BestCells;  // candidates of the latest computer move, in (x, y, z) order
     std::uint32_t RandomSeed = 0;     // never reseeded: the draws run on across games
 
+    // What the operations changed, oldest first; whoever shows it empties it.
+    TEvents Events;
+
 private:
-    IGameHost& Host;
+    void Tell(TEvent event) { Events.push_back(event); }
+    void TellCursor() { Tell(TEvent::CursorMoved(*Cursor)); }
+
+    TPieceId LastPiece = 0;  // the name of the newest piece ever placed
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 namespace game {
@@ -14,28 +13,13 @@ inline constexpr std::uint8_t Empty = 0;
 inline constexpr std::uint8_t Human = 1;
 inline constexpr std::uint8_t Computer = 2;
 
-// A reference to something the outside made for the game. The game only stores it and hands it
-// back to IGameHost; it never looks inside. The tag keeps a piece from passing for the cursor.
-template <class Tag>
-class TOpaqueRef {
-public:
-    constexpr TOpaqueRef() = default;
-    constexpr TOpaqueRef(std::nullptr_t) {}
-    explicit constexpr TOpaqueRef(void* object) : Object(object) {}
-    // For the outside that made it, to find its own object again.
-    constexpr void* Get() const { return Object; }
-    friend bool operator==(TOpaqueRef, TOpaqueRef) = default;
-
-private:
-    void* Object = nullptr;
-};
-
-using TPieceRef = TOpaqueRef<struct TPieceTag>;
-using TCursorRef = TOpaqueRef<struct TCursorTag>;
+// Names a piece in the events that tell of it, from its placing to its removal; the view keeps
+// whatever shows it under this name. 0 is no piece.
+using TPieceId = std::uint32_t;
 
 struct TCell {
     std::uint8_t Owner = Empty;
-    TPieceRef Piece = nullptr;  // meaningful only while HasPiece is set
+    TPieceId Piece = 0;  // meaningful only while HasPiece is set
     bool HasPiece = false;
     std::int32_t Score = 0;
 };
@@ -65,31 +49,6 @@ inline constexpr std::uint8_t NoMove = 255;
 enum class TAxis : std::uint8_t { X = 0, Y = 1, Z = 2 };
 inline constexpr std::array<TAxis, 3> Axes = {TAxis::X, TAxis::Y, TAxis::Z};
 
-// The cursor marker's position as the view holds it: whole numbers 0..3 in floats.
-struct TCursorPos {
-    float X = 0;
-    float Y = 0;
-    float Z = 0;
-    friend bool operator==(const TCursorPos&, const TCursorPos&) = default;
-};
-
-constexpr float Coord(const TCursorPos& p, TAxis axis) {
-    return axis == TAxis::X ? p.X : axis == TAxis::Y ? p.Y : p.Z;
-}
-constexpr void SetCoord(TCursorPos& p, TAxis axis, float value) {
-    (axis == TAxis::X ? p.X : axis == TAxis::Y ? p.Y : p.Z) = value;
-}
-
-// Where the camera stands at start and after every New Game, in world coordinates.
-inline constexpr std::array<float, 3> CameraStart = {-10, 10, -25};
-
-// 24-bit colour values (low byte red, middle green, high byte blue) of the pieces.
-inline constexpr std::uint32_t ColourRed = 0x0000FF;
-inline constexpr std::uint32_t ColourAqua = 0xFFFF00;
-inline constexpr std::uint32_t ColourBlue = 0xFF0000;
-inline constexpr std::uint32_t ColourPurple = 0x800080;
-
-// The colour a new piece of the player shows: red for the human, aqua for any other code.
-constexpr std::uint32_t PieceColour(std::uint8_t player) { return player == Human ? ColourRed : ColourAqua; }
+constexpr std::uint8_t& Coord(TCellPos& p, TAxis axis) { return axis == TAxis::X ? p.x : axis == TAxis::Y ? p.y : p.z; }
 
 }  // namespace game

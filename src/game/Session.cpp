@@ -7,7 +7,7 @@ namespace game {
 
 void TGameSession::NewGame() {
     GameState.NewGame();
-    Changed();
+    ShowEvents();
 }
 
 void TGameSession::KeyDown(std::uint16_t key, TModifierState modifiers) {
@@ -21,12 +21,12 @@ void TGameSession::KeyDown(std::uint16_t key, TModifierState modifiers) {
             GameState.MoveCursorOneStep(command.Axis, command.Step);
             break;
         case TKeyCommand::TKind::Orbit:
-            Host.OrbitCamera(command.PitchDelta, command.TurnDelta);
-            return;  // the camera is no part of the game
+            Orbit(command.PitchDelta, command.TurnDelta);
+            return;
         case TKeyCommand::TKind::Nothing:
             return;
     }
-    Changed();
+    ShowEvents();
 }
 
 void TGameSession::MouseDown(std::int32_t x, std::int32_t y) {
@@ -38,13 +38,19 @@ void TGameSession::MouseMove(bool leftButtonHeld, std::int32_t x, std::int32_t y
     if (!leftButtonHeld) return;
     const std::int32_t pitch = LastMouseY - y;
     const std::int32_t turn = LastMouseX - x;
-    Host.OrbitCamera(float(pitch), float(turn));
     LastMouseX = x;
     LastMouseY = y;
+    Orbit(float(pitch), float(turn));
 }
 
-void TGameSession::Changed() const {
-    for (const TListener& listener : Listeners) listener();
+void TGameSession::Orbit(float pitchDelta, float turnDelta) {
+    Show({TEvent::CameraOrbited(pitchDelta, turnDelta)});
+}
+
+void TGameSession::ShowEvents() {
+    const TEvents events = std::move(GameState.Events);
+    GameState.Events.clear();
+    Show(events);
 }
 
 }  // namespace game

@@ -8,19 +8,20 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <utility>
 
 namespace game {
 
-// The game as the player plays it: New Game, every key and every drag over the view come in here,
-// and after each change of the game whoever follows it hears of it (the board's description for
-// screen readers, and anything else that subscribes). The picture needs no word from here: it
-// follows the scene, which the host changes. One per program, owned by the window.
+// The game as the player plays it: New Game, every key and every drag over the view come in here.
+// Each of them runs to its end in the game, and then what it changed, as the game's ordered list
+// of events, goes to the one who shows it (the window's adapter), also when the list is empty. One
+// per program, owned by the window.
 class TGameSession {
 public:
-    using TListener = std::function<void()>;
+    using TShow = std::function<void(const TEvents& events)>;
 
-    explicit TGameSession(IGameHost& host) : Host(host), GameState(host) {}
+    // show must live as long as the session.
+    explicit TGameSession(TShow show) : Show(std::move(show)) {}
     TGameSession(const TGameSession&) = delete;
     TGameSession& operator=(const TGameSession&) = delete;
 
@@ -32,32 +33,32 @@ public:
     void KeyDown(std::uint16_t key, TModifierState modifiers);
     // The mouse over the view, in the view's pixels: a press of any button marks where a drag
     // starts, and each move with the left button held orbits the camera one degree per pixel
-    // from the previous point, whatever the state of the game.
+    // from the previous point, whatever the state of the game. The camera is no part of the game:
+    // an orbit is shown as an event of its own.
     void MouseDown(std::int32_t x, std::int32_t y);
     void MouseMove(bool leftButtonHeld, std::int32_t x, std::int32_t y);
     // Where the last press or drag step was.
     std::int32_t MouseX() const { return LastMouseX; }
     std::int32_t MouseY() const { return LastMouseY; }
 
-    // A change made to the game from outside the player's input, such as a test's set-up; the
-    // listeners hear of it as of any other.
+    // A change made to the game from outside the player's input, such as a test's set-up; it is
+    // shown as any other.
     template <class TChange>
     void Change(TChange&& change) {
         change(GameState);
-        Changed();
+        ShowEvents();
     }
 
-    // The listener is called after every change of the game. It must live as long as the session.
-    void Subscribe(TListener listener) { Listeners.push_back(std::move(listener)); }
-
 private:
-    void Changed() const;
+    void Orbit(float pitchDelta, float turnDelta);
+    // Hands the events over and leaves the game's list empty. The list is moved out first, so that
+    // what the showing starts (a box's nested loop) cannot touch the one being shown.
+    void ShowEvents();
 
-    IGameHost& Host;
+    TShow Show;
     TGame GameState;
     std::int32_t LastMouseX = 0;
     std::int32_t LastMouseY = 0;
-    std::vector<TListener> Listeners;
 };
 
 }  // namespace game

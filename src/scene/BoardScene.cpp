@@ -7,7 +7,7 @@
 
 namespace scene {
 
-TBoardScene::TBoardScene(TVec3 cameraStart)
+TBoardScene::TBoardScene()
     : GLDummyCube(GLScene.Objects().AddChild(std::make_unique<TDummyCube>())),
       GLXYZGrid1(GLDummyCube->AddChild(std::make_unique<TXYZGrid>())),
       GLDummyNav(GLDummyCube->AddChild(std::make_unique<TDummyCube>())),
@@ -15,7 +15,7 @@ TBoardScene::TBoardScene(TVec3 cameraStart)
       GLLight(GLCamera->AddChild(std::make_unique<TLight>())) {
     GLDummyCube->SetScale({2, 2, 2});
     GLDummyNav->SetPosition({1.5f, 1.5f, 1.5f});
-    GLCamera->SetPosition(cameraStart);
+    GLCamera->SetPosition(CameraStart);
     GLCamera->SetTarget(GLDummyNav);
 }
 
@@ -38,9 +38,7 @@ void TBoardScene::RecolourPiece(TSphere* piece, std::uint32_t colour24) {
 }
 
 void TBoardScene::DestroyPiece(TSphere* piece) {
-    if (piece == nullptr) return;
-    if (piece == CursorMarker) CursorMarker = nullptr;
-    piece->Destroy();
+    if (piece != nullptr) piece->Destroy();
 }
 
 TSphere* TBoardScene::CreateCursor() {
@@ -61,7 +59,9 @@ TSphere* TBoardScene::CreateCursor() {
     return CursorMarker;
 }
 
-void TBoardScene::SetCameraCoord(int axis, float value) { GLCamera->SetPositionCoord(axis, value); }
+void TBoardScene::PutCameraBack() {
+    for (int axis = 0; axis < 3; ++axis) GLCamera->SetPositionCoord(axis, Coord(CameraStart, axis));
+}
 
 void TBoardScene::OrbitCamera(float PitchDelta, float TurnDelta) { scene::OrbitCamera(*GLCamera, PitchDelta, TurnDelta); }
 

@@ -20,7 +20,10 @@ public:
     static constexpr int SphereDivisions = 40;
     static constexpr std::uint8_t SphereShininess = 30;
 
-    explicit TBoardScene(TVec3 cameraStart);
+    // Where the camera stands at start and after every New Game, in world coordinates.
+    static constexpr TVec3 CameraStart{-10, 10, -25};
+
+    TBoardScene();
     TBoardScene(const TBoardScene&) = delete;
     TBoardScene& operator=(const TBoardScene&) = delete;
 
@@ -40,7 +43,8 @@ public:
     TSphere* CreateCursor();
     TSphere* Cursor() const { return CursorMarker; }
 
-    void SetCameraCoord(int axis, float value);
+    // The camera back at CameraStart, coordinate by coordinate in the order X, Y, Z.
+    void PutCameraBack();
     void OrbitCamera(float PitchDelta, float TurnDelta);
 
 private:

@@ -13,10 +13,9 @@ TFrustum CameraFrustum(const TCamera& camera, int viewWidth, int viewHeight) {
     const double width = std::max(viewWidth, 1);
     const double height = std::max(viewHeight, 1);
     const double largest = std::max(width, height);
-    const double nearPlane = 2.0 * camera.FocalLength() * ScreenDotsPerInch / (25.4 * largest) * camera.NearPlaneBias();
-    const double extent = camera.NearPlaneBias() / camera.SceneScale();
-    const double halfX = width / (2 * largest) * extent;
-    const double halfY = height / (2 * largest) * extent;
+    const double nearPlane = 2.0 * camera.FocalLength() * ScreenDotsPerInch / (25.4 * largest);
+    const double halfX = width / (2 * largest);
+    const double halfY = height / (2 * largest);
     return {-halfX, halfX, -halfY, halfY, nearPlane, nearPlane + camera.DepthOfView()};
 }
 

@@ -16,8 +16,13 @@ struct TColour {
 // 24-bit colour value: low byte red, middle byte green, high byte blue; opaque.
 TColour Colour24(std::uint32_t value);
 
-// The scene's own colour; the pieces' colours are the game's and reach the scene as values.
+// The colours the scene assigns from 24-bit values: white for the highlights and the cursor marker,
+// the rest for the pieces.
 inline constexpr std::uint32_t ColourWhite = 0xFFFFFF;
+inline constexpr std::uint32_t ColourRed = 0x0000FF;
+inline constexpr std::uint32_t ColourAqua = 0xFFFF00;
+inline constexpr std::uint32_t ColourBlue = 0xFF0000;
+inline constexpr std::uint32_t ColourPurple = 0x800080;
 
 enum class TBlending { Opaque, Translucent };
 

@@ -40,10 +40,7 @@ void SetEnabled(GLenum capability, bool enabled) {
 
 // Client-side arrays read from memory only while no buffer object or vertex array object
 // of a newer GL is bound; otherwise the pointers would be taken as offsets into it.
-bool ClientArraysReadMemory() {
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    int major = 1, minor = 1;
-    if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return true;
+bool ClientArraysReadMemory(int major, int minor) {
     GLint bound = 0;
     if (major > 1 || minor >= 5) {
         glGetIntegerv(ArrayBufferBinding, &bound);
@@ -78,18 +75,10 @@ void SetTranslucentState() {
     glAlphaFunc(GL_GREATER, 0);
 }
 
-struct TDrawingFlag {
-    explicit TDrawingFlag(bool& flag) : Flag(flag) { Flag = true; }
-    ~TDrawingFlag() { Flag = false; }
-    bool& Flag;
-};
-
 }  // namespace
 
 void TRenderer::RenderFrame(const TScene& scene, const TCamera& camera, int LogicalWidth, int LogicalHeight) {
-    if (Drawing) return;
-    const TDrawingFlag drawing(Drawing);
-
+    if (GlMajor == 0) ReadGlVersion();
     ResetFrameState();
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
@@ -104,14 +93,14 @@ void TRenderer::RenderFrame(const TScene& scene, const TCamera& camera, int Logi
     EyeWorld = camera.WorldPosition();
     LoadMatrix(View);
 
-    SetUpLights(scene, View);
+    SetUpLight(camera, View);
 
     GLint viewport[4] = {0, 0, LogicalWidth, LogicalHeight};
     glGetIntegerv(GL_VIEWPORT, viewport);
     // Line widths are in device pixels: on a denser screen the lattice keeps its look.
     DevicePixelsPerLogical = static_cast<float>(std::max(viewport[2], 1)) / static_cast<float>(std::max(LogicalWidth, 1));
 
-    ClientArraysUsable = ClientArraysReadMemory();
+    ClientArraysUsable = ClientArraysReadMemory(GlMajor, GlMinor);
     if (ClientArraysUsable) {
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_NORMAL_ARRAY);
@@ -169,42 +158,40 @@ void TRenderer::ResetFrameState() {
     SetOpaqueState();
 }
 
-void TRenderer::SetUpLights(const TScene& scene, const TMatrix4& view) {
-    GLint units = 8;
-    glGetIntegerv(GL_MAX_LIGHTS, &units);
-    std::vector<const TLight*> lights;
-    auto collect = [&lights](auto& self, const TSceneObject& node) -> void {
-        for (const auto& child : node.Children()) {
-            if (const auto* light = dynamic_cast<const TLight*>(child.get()); light != nullptr && light->Settings().Shining)
-                lights.push_back(light);
-            self(self, *child);
-        }
-    };
-    collect(collect, scene.Cameras());
-    collect(collect, scene.Objects());
-
-    LoadMatrix(view);  // light positions are given in the world
-    for (GLint unit = 0; unit < units; ++unit) {
-        const GLenum id = static_cast<GLenum>(GL_LIGHT0 + unit);
-        if (static_cast<std::size_t>(unit) >= lights.size()) {
-            glDisable(id);
-            continue;
-        }
-        const TLight& light = *lights[static_cast<std::size_t>(unit)];
-        const TLightSettings& settings = light.Settings();
-        const TVec3 where = light.WorldPosition();
-        const GLfloat position[4] = {where.X, where.Y, where.Z, 1};
-        glLightfv(id, GL_POSITION, position);
-        SetLightColour(id, GL_AMBIENT, settings.Ambient);
-        SetLightColour(id, GL_DIFFUSE, settings.Diffuse);
-        SetLightColour(id, GL_SPECULAR, settings.Specular);
-        glLightf(id, GL_CONSTANT_ATTENUATION, settings.ConstantAttenuation);
-        glLightf(id, GL_LINEAR_ATTENUATION, settings.LinearAttenuation);
-        glLightf(id, GL_QUADRATIC_ATTENUATION, settings.QuadraticAttenuation);
-        glLightf(id, GL_SPOT_CUTOFF, 180);
-        glLightf(id, GL_SPOT_EXPONENT, 0);
-        glEnable(id);
+void TRenderer::ReadGlVersion() {
+    GlMajor = 1;
+    GlMinor = 1;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version == nullptr || std::sscanf(version, "%d.%d", &GlMajor, &GlMinor) != 2) {
+        GlMajor = 1;
+        GlMinor = 1;
     }
+}
+
+void TRenderer::SetUpLight(const TCamera& camera, const TMatrix4& view) {
+    const TLight* light = nullptr;
+    for (const auto& child : camera.Children())
+        if ((light = dynamic_cast<const TLight*>(child.get())) != nullptr) break;
+    // Units a caller may have left on go off: the frame is lit by the camera's light alone.
+    for (GLenum id = GL_LIGHT1; id <= GL_LIGHT7; ++id) glDisable(id);
+    if (light == nullptr) {
+        glDisable(GL_LIGHT0);
+        return;
+    }
+    LoadMatrix(view);  // the light's position is given in the world
+    const TLightSettings& settings = light->Settings();
+    const TVec3 where = light->WorldPosition();
+    const GLfloat position[4] = {where.X, where.Y, where.Z, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    SetLightColour(GL_LIGHT0, GL_AMBIENT, settings.Ambient);
+    SetLightColour(GL_LIGHT0, GL_DIFFUSE, settings.Diffuse);
+    SetLightColour(GL_LIGHT0, GL_SPECULAR, settings.Specular);
+    glLightf(GL_LIGHT0, GL_CONSTANT_ATTENUATION, settings.ConstantAttenuation);
+    glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, settings.LinearAttenuation);
+    glLightf(GL_LIGHT0, GL_QUADRATIC_ATTENUATION, settings.QuadraticAttenuation);
+    glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 180);
+    glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, 0);
+    glEnable(GL_LIGHT0);
 }
 
 void TRenderer::DrawChildren(const TSceneObject& node, const TMatrix4& nodeWorld) {

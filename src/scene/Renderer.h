@@ -19,7 +19,8 @@ public:
     TRenderer& operator=(const TRenderer&) = delete;
 
     // The projection follows the logical size; the viewport (device pixels) is the caller's.
-    // A call made while a frame is being drawn does nothing.
+    // The frame is lit by the camera's light. The renderer serves one GL context (or contexts of
+    // one driver): the GL version is read at its first frame.
     void RenderFrame(const TScene& scene, const TCamera& camera, int LogicalWidth, int LogicalHeight);
 
 protected:
@@ -30,13 +31,15 @@ protected:
 private:
     // Sets every state the frame relies on to what the frame expects, whatever came before.
     void ResetFrameState();
-    void SetUpLights(const TScene& scene, const TMatrix4& view);
+    void ReadGlVersion();
+    void SetUpLight(const TCamera& camera, const TMatrix4& view);
     void DrawChildren(const TSceneObject& node, const TMatrix4& nodeWorld);
     void DrawObject(const TSceneObject& object, const TMatrix4& world);
     void DrawGrid(const TXYZGrid& grid);
     void DrawSphere(const TSphere& sphere, const TMatrix4& world);
 
-    bool Drawing = false;
+    int GlMajor = 0;  // 0 until the first frame
+    int GlMinor = 0;
     float DevicePixelsPerLogical = 1;
     bool ClientArraysUsable = true;
     TMatrix4 View;

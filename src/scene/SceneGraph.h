@@ -137,8 +137,6 @@ public:
     // The lens: the board's view is drawn through this one alone.
     float FocalLength() const { return 160; }
     float DepthOfView() const { return 100; }
-    float NearPlaneBias() const { return 1; }
-    float SceneScale() const { return 1; }
     // The camera's up direction in the world, of unit length.
     TVec3 WorldUp() const;
 
@@ -153,10 +151,10 @@ struct TLightSettings {
     float ConstantAttenuation = 1;
     float LinearAttenuation = 0;
     float QuadraticAttenuation = 0;
-    bool Shining = true;
 };
 
-// Positional light shining in all directions from its world position.
+// Positional light shining in all directions from its world position; a child of the camera, it
+// lights the frames drawn through that camera.
 class TLight : public TSceneObject {
 public:
     const TLightSettings& Settings() const { return LightSettings; }

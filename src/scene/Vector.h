@@ -14,8 +14,6 @@ struct TVec3 {
     friend bool operator==(const TVec3&, const TVec3&) = default;
 };
 
-// A point given as three floats (the game's camera start, for one).
-constexpr TVec3 Vec3(const std::array<float, 3>& xyz) { return {xyz[0], xyz[1], xyz[2]}; }
 
 constexpr TVec3 operator+(TVec3 a, TVec3 b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 constexpr TVec3 operator-(TVec3 a, TVec3 b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
@@ -41,7 +39,6 @@ struct TMatrix4 {
 
     double& operator()(int row, int column) { return M[column * 4 + row]; }
     double operator()(int row, int column) const { return M[column * 4 + row]; }
-    static TMatrix4 Identity() { return {}; }
 };
 
 TMatrix4 operator*(const TMatrix4& a, const TMatrix4& b);

@@ -137,8 +137,9 @@ LOST = "Game over: the computer completed the line from x 0, y 3, z 0 to x 0, y 
 # The four-Enter game, with a look at the pieces between the turns (the cursor goes back to where
 # the turn left it before the next Enter): each key, what the board says after it, and how a
 # screen reader learns of it: "told" is the focus moving to the board's report of the new text;
-# "box" is the result box taking the focus; "back" is the focus coming back to the board's report
-# when the box is closed.
+# "box" is the same, and then the result box taking the focus, as a sighted player sees the line
+# behind the box before reading it; "back" is the focus coming back to the board's report when the
+# box is closed.
 FOUR_ENTER_GAME = [
     ("ctrl+n", "New game. x 0, y 0, z 0: empty.", "told"),
     ("Left", "x 1, y 0, z 0: empty.", "told"),
@@ -154,7 +155,7 @@ FOUR_ENTER_GAME = [
     ("Up", "x 0, y 0, z 3: a computer piece.", "told"),
     ("Down", "x 0, y 0, z 2: empty.", "told"),
     ("Return", "Computer played x 0, y 2, z 1. x 1, y 0, z 0: empty.", "told"),
-    ("Return", "Computer played x 0, y 2, z 1. x 1, y 0, z 0: empty.", "box"),
+    ("Return", LOST, "box"),
     ("Return", LOST, "back"),
     ("ctrl+n", "New game. x 0, y 0, z 0: empty.", "told"),
 ]
@@ -242,7 +243,7 @@ class ScreenReaderClient(unittest.TestCase):
                 self.events.clear()
                 self.game.keys(key)
                 # A text is told as the focus moving to the board's report that says it.
-                expected = {"told": [text], "box": ["OK"], "back": ["Morvex 3D", text]}[how]
+                expected = {"told": [text], "box": [text, "OK"], "back": ["Morvex 3D", text]}[how]
                 wait_until(lambda: self.focus_names() == expected,
                            lambda: "the focus to move to %r; events: %r" % (expected, self.events))
                 if how == "box":
@@ -261,7 +262,7 @@ class ScreenReaderClient(unittest.TestCase):
         labels = pyatspi.findAllDescendants(dialogs[0], lambda a: a.getRole() == pyatspi.ROLE_LABEL)
         self.assertEqual([a.name for a in labels], ["YOU LOOSE! :("])
         self.assertIn("OK", self.focused())
-        self.assertEqual([e[1] for e in self.events if e[0] == "focus:"], ["push button"])
+        self.assertEqual([e[1] for e in self.events if e[0] == "focus:"], ["filler", "push button"])
 
 
 class Orca(unittest.TestCase):

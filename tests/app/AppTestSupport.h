@@ -5,6 +5,7 @@
 
 // Helpers for driving the real main window with real Qt events under an X server.
 
+#include "BoardText.h"
 #include "MessageBox.h"
 #include "Tf_Main.h"
 
@@ -89,9 +90,12 @@ inline scene::TVec3 CursorAt(const app::Tf_Main& window) {
     return marker != nullptr ? marker->Position() : scene::TVec3{};
 }
 
-// Puts the marker where the test needs it, in the scene, where the game's port keeps it.
+// Puts the cursor where the test needs it, in the game, which the view follows; before the first
+// New Game there is no cursor to put.
 inline void PutCursorAt(app::Tf_Main& window, scene::TVec3 at) {
-    if (scene::TSphere* marker = window.Scene.Cursor()) marker->SetPosition(at);
+    if (!window.Session().Game().Cursor) return;
+    const game::TCellPos p{std::uint8_t(at.X), std::uint8_t(at.Y), std::uint8_t(at.Z)};
+    window.Session().Change([&](game::TGame& g) { PutCursor(g, p); });
 }
 
 // Installed on the window, it makes F12 throw inside the window's key handling, as an unexpected

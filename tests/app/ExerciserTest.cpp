@@ -14,7 +14,7 @@
 #include "AppTestSupport.h"
 
 #include "BoardText.h"
-#include "RecordingHost.h"
+#include "EventText.h"
 
 #include <QToolButton>
 
@@ -143,9 +143,9 @@ struct TExerciser {
     long BoxesSeen = 0;
     long FailuresShown = 0;  // boxes that showed an injected failure
 
-    // The same game played on a session of its own, from the same keys and New Games.
-    TRecordingHost ReplayHost;
-    game::TGameSession Replay{ReplayHost};
+    // The same game played on a session of its own, from the same keys and New Games; nothing
+    // shows its events.
+    game::TGameSession Replay{[](const game::TEvents&) {}};
 
     explicit TExerciser(unsigned seed) : Random(seed) {}
 
@@ -255,10 +255,10 @@ struct TExerciser {
             for (int y = 0; y < 4; ++y)
                 for (int z = 0; z < 4; ++z) {
                     const game::TCell& cell = g.Board[x][y][z];
-                    const std::string at = TRecordingHost::Name({std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)});
+                    const std::string at = PointName({std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)});
                     if ((cell.Owner != 0) != cell.HasPiece) return "Owner and HasPiece disagree at " + at;
                     if (!cell.HasPiece) continue;
-                    auto* sphere = app::TBoardPort::SphereOf(cell.Piece);
+                    auto* sphere = Main->Adapter().SphereOf(cell.Piece);
                     if (present.count(sphere) == 0) return "the piece sphere of " + at + " is not on the board node";
                     if (!pieces.insert(sphere).second) return "two cells share the sphere of " + at;
                     if (sphere->Position() != TVec3{float(x), float(y), float(z)})
@@ -278,7 +278,7 @@ struct TExerciser {
             if (last.x > 3 || last.y > 3 || last.z > 3) return "LastComputerMove is off the lattice";
             const game::TCell& cell = g.Cell(last);
             if (cell.Owner != game::Computer || !cell.HasPiece) return "LastComputerMove names a cell the computer does not hold";
-            const scene::TColour d = app::TBoardPort::SphereOf(cell.Piece)->Material().Diffuse;
+            const scene::TColour d = Main->Adapter().SphereOf(cell.Piece)->Material().Diffuse;
             if (d.Red != 0 || d.Green != 1 || d.Blue != 1) return "the computer's newest piece is not aqua";
         }
 
@@ -315,14 +315,6 @@ struct TExerciser {
         }
         Closer.Boxes.clear();
         return why;
-    }
-
-    // The replay's host records every call and keeps every piece it ever made; drop what a
-    // finished game no longer needs.
-    void ForgetReplayHistory() {
-        ReplayHost.ClearRecords();
-        auto& pieces = ReplayHost.Pieces;
-        while (!pieces.empty() && !pieces.front().Alive) pieces.pop_front();
     }
 
     std::string CompareWithReplay() const {
@@ -430,10 +422,10 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
                    seedBefore != played.RandomSeed) {
             ++ex.TurnsSeen;  // the replay played it from its own Enter
         }
-        if (ex.Replay.Game().Cursor != nullptr) {
-            const game::TCursorPos r = ex.ReplayHost.CursorAt;
-            if (TVec3{r.X, r.Y, r.Z} != ex.Cursor())
-                return fail(i, "the cursor " + Text(ex.Cursor()) + " differs from the replayed game's " + Text({r.X, r.Y, r.Z}));
+        if (const auto r = ex.Replay.Game().Cursor) {
+            const TVec3 replayed{float(r->x), float(r->y), float(r->z)};
+            if (replayed != ex.Cursor())
+                return fail(i, "the cursor " + Text(ex.Cursor()) + " differs from the replayed game's " + Text(replayed));
         }
 
         if (const std::string why = ex.CheckInvariants(); !why.empty()) return fail(i, why);
@@ -442,7 +434,6 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
             if (main.GLSViewer->grabFramebuffer().isNull()) return fail(i, "no frame could be drawn");
         }
         if (const std::string why = ex.CompareWithReplay(); !why.empty()) return fail(i, why);
-        ex.ForgetReplayHistory();
 
         if (soak) {
             const long done = i + 1;

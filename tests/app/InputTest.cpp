@@ -27,7 +27,7 @@ struct Input : ::testing::Test {
     TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
     // Where the camera goes from `from` by the given orbit steps, worked out on a scene of its own.
     static TVec3 Orbited(TVec3 from, std::initializer_list<std::pair<float, float>> steps) {
-        scene::TBoardScene reference{scene::Vec3(game::CameraStart)};
+        scene::TBoardScene reference;
         reference.GLCamera->SetPosition(from);
         for (const auto& [pitch, turn] : steps) reference.OrbitCamera(pitch, turn);
         return reference.GLCamera->Position();

@@ -170,7 +170,7 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
               "New Game -> CTRL+N\n\nMove -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\n\nRotate -> with mouse or CTRL+Arrows");
     EXPECT_EQ(lines, 5);  // three lines with an empty one between each two
     EXPECT_FALSE(hasIcon);
-    EXPECT_EQ(Main->Session().Game().Cursor, nullptr);  // Help changes nothing of the game
+    EXPECT_EQ(Main->Session().Game().Cursor, std::nullopt);  // Help changes nothing of the game
 }
 
 // A text as wide as it is, up to half the screen's width, and wrapped there; the box in the
@@ -283,26 +283,35 @@ TEST_F(Window, AMaximisedBoxTakesTheGivenSizeAndComesBackToItsOwn) {
     EXPECT_TRUE(fixedAgain) << "the box is " << after.width() << " x " << after.height();
 }
 
-// The game hands the port a player; the scene shows the colour the port gives it.
-TEST_F(Window, ThePortShowsTheHumanInRedAndTheComputerInAqua) {
+// The game says what a piece stands for; the adapter gives it its colour, and the scene shows it.
+TEST_F(Window, TheAdapterShowsEachPieceInItsColour) {
+    using game::TPieceLook;
+    const std::pair<TPieceLook, scene::TColour> table[] = {
+        {TPieceLook::Human, {1, 0, 0, 1}},         {TPieceLook::NewestComputer, {0, 1, 1, 1}},
+        {TPieceLook::OlderComputer, {0, 0, 1, 1}}, {TPieceLook::HumansLine, {128 / 255.0f, 0, 128 / 255.0f, 1}},
+        {TPieceLook::ComputersLine, {0, 1, 1, 1}},
+    };
+    for (const auto& [look, colour] : table)
+        EXPECT_EQ(scene::Colour24(app::TBoardAdapter::ColourOf(look)), colour) << int(look);
+
     Main->act_NewGameExecute();
     Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
     const game::TCellPos computer = Main->Session().Game().LastComputerMove;
     ASSERT_NE(computer.x, game::NoMove);
     const auto diffuse = [&](game::TCellPos p) {
-        return app::TBoardPort::SphereOf(Main->Session().Game().Cell(p).Piece)->Material().Diffuse;
+        return Main->Adapter().SphereOf(Main->Session().Game().Cell(p).Piece)->Material().Diffuse;
     };
-    EXPECT_EQ(diffuse({0, 0, 0}), scene::Colour24(game::ColourRed));
-    EXPECT_EQ(diffuse(computer), scene::Colour24(game::ColourAqua));
+    EXPECT_EQ(diffuse({0, 0, 0}), (scene::TColour{1, 0, 0, 1}));
+    EXPECT_EQ(diffuse(computer), (scene::TColour{0, 1, 1, 1}));
     EXPECT_EQ(PieceCount(Main->Session().Game()), 2);
     EXPECT_EQ(Main->Scene.GLDummyCube->ChildCount(), 5u);  // the lattice, the target, two pieces, the marker
 }
 
 TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     TBoxCloser closer;
-    EXPECT_EQ(Main->Session().Game().Cursor, nullptr);
+    EXPECT_EQ(Main->Session().Game().Cursor, std::nullopt);
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_NE(Main->Session().Game().Cursor, nullptr);
+    ASSERT_NE(Main->Session().Game().Cursor, std::nullopt);
     EXPECT_EQ(CursorAt(*Main).X, 0);
 
     Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
@@ -322,7 +331,7 @@ TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
     closer.WhileOpen = [&](app::TMessageBox&) {
         PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(Main.get(), Qt::Key_N, Qt::ControlModifier);
-        gameStarted = Main->Session().Game().Cursor != nullptr;
+        gameStarted = Main->Session().Game().Cursor.has_value();
     };
     Main->act_HelpExecute();
     ASSERT_EQ(closer.Boxes.size(), 1u);

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BoardText.h"
-#include "RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +25,7 @@ std::atomic<long> Allocations{0};
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 TEST(Allocation, EvaluateBoardAllocatesNothing) {
-    TRecordingHost host;
-    game::TGame g(host);
+    game::TGame g;
     g.NewGame();
     PlaceBoard(g, {"XO.. .X.. ..O. ....", ".... O... .X.. ....", "..X. .... O... ...X", "O... .... .... X..."});
     const long before = Allocations.load();

@@ -29,11 +29,11 @@ TEST_F(Evaluate, EmptyBoardScoresSevenOnCornersAndInnerCellsAndFourElsewhere) {
                 const bool corner = edge(x) && edge(y) && edge(z);
                 const bool inner = !edge(x) && !edge(y) && !edge(z);
                 const int expected = corner || inner ? 7 : 4;
-                EXPECT_EQ(Score({x, y, z}), expected) << TRecordingHost::Name({x, y, z});
+                EXPECT_EQ(Score({x, y, z}), expected) << PointName({x, y, z});
                 sevens += expected == 7;
             }
     EXPECT_EQ(sevens, 16);
-    EXPECT_TRUE(Host.Messages.empty());
+    EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(Game.GameOver);
 }
 
@@ -69,7 +69,7 @@ TEST_F(Evaluate, ScoresFollowTheLineValues) {
         PlaceBoard(Game, c.Board);
         Game.EvaluateBoard();
         for (const auto& [cell, score] : c.Scores)
-            EXPECT_EQ(Score(cell), score) << c.Name << " at " << TRecordingHost::Name(cell);
+            EXPECT_EQ(Score(cell), score) << c.Name << " at " << PointName(cell);
         EXPECT_FALSE(Game.GameOver) << c.Name;
     }
 }
@@ -80,21 +80,17 @@ TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenShowsOneMessage) 
             Game.NewGame();
             const auto& line = game::Lines[l].Cells;
             for (const TCellPos& p : line) Game.PlacePiece(player, game::PackPos(p.x, p.y, p.z));
-            Host.ClearRecords();
-            std::vector<std::uint32_t> coloursAtMessage;
-            Host.OnMessage = [&] {
-                for (const TCellPos& p : line) coloursAtMessage.push_back(Colour(p));
-            };
+            ClearRecords();
             Game.EvaluateBoard();
-            Host.OnMessage = nullptr;
 
-            const std::uint32_t colour = player == game::Human ? game::ColourPurple : game::ColourAqua;
+            // The recolouring comes before the message, so the box stands over the line's new look.
+            const game::TPieceLook look = player == game::Human ? game::TPieceLook::HumansLine : game::TPieceLook::ComputersLine;
             std::vector<std::string> expectedLog;
-            for (const TCellPos& p : line) expectedLog.push_back("recolour " + TRecordingHost::Name(p));
+            for (const TCellPos& p : line) expectedLog.push_back("recolour " + PointName(p));
             expectedLog.push_back(std::string("message ") +
                                   std::string(player == game::Human ? game::MsgYouWin : game::MsgYouLose));
-            EXPECT_EQ(Host.Log, expectedLog) << "line " << l + 1 << " player " << int(player);
-            EXPECT_EQ(coloursAtMessage, std::vector<std::uint32_t>(4, colour)) << "line " << l + 1;
+            EXPECT_EQ(Log(), expectedLog) << "line " << l + 1 << " player " << int(player);
+            for (const TCellPos& p : line) EXPECT_EQ(Look(p), look) << "line " << l + 1;
             EXPECT_TRUE(Game.GameOver);
         }
     }
@@ -103,27 +99,32 @@ TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenShowsOneMessage) 
 TEST_F(Evaluate, DoubleCompletionRecoloursOnlyTheFirstLineAndStopsAtTheNextFamily) {
     // (0,0,0) completes both the row along z (line 1) and the row along x (line 17).
     PlaceBoard(Game, {"XXXX X... X... X...", "................", "................", "................"});
-    Host.ClearRecords();
+    ClearRecords();
     Game.EvaluateBoard();
-    EXPECT_EQ(Host.Log, (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)",
-                                                     "recolour (0,0,3)", "message YOU WIN! :)"}));
-    EXPECT_EQ(Colour({1, 0, 0}), game::ColourRed);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)",
+                                               "recolour (0,0,3)", "message YOU WIN! :)"}));
+    EXPECT_EQ(Look({1, 0, 0}), game::TPieceLook::Human);
 }
 
 TEST_F(Evaluate, TwoWonLinesOfOneFamilyAreBothAnnounced) {
     // No test between the lines of one family: rows z at (x=0,y=0) and (x=1,y=0) are lines 1 and 5.
     PlaceBoard(Game, {"XX.. XX.. XX.. XX..", "................", "................", "................"});
+    ClearRecords();
     Game.EvaluateBoard();
-    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"YOU WIN! :)", "YOU WIN! :)"}));
+    // Each line recoloured before its own message.
+    EXPECT_EQ(Log(), (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)",
+                                               "recolour (0,0,3)", "message YOU WIN! :)", "recolour (1,0,0)",
+                                               "recolour (1,0,1)", "recolour (1,0,2)", "recolour (1,0,3)",
+                                               "message YOU WIN! :)"}));
 }
 
 TEST_F(Evaluate, WhileTheGameIsOverOnlyClearsTheScores) {
     PlaceBoard(Game, {"XXXX ............", "................", "................", "................"});
     Game.EvaluateBoard();
     ASSERT_TRUE(Game.GameOver);
-    Host.ClearRecords();
+    ClearRecords();
     Game.EvaluateBoard();
-    EXPECT_TRUE(Host.Log.empty());
+    EXPECT_TRUE(Log().empty());
     for (auto& plane : Game.Board)
         for (auto& row : plane)
             for (auto& cell : row) EXPECT_EQ(cell.Score, 0);

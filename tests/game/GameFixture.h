@@ -3,37 +3,48 @@
 
 #pragma once
 
-// A game on the recording stand-in, and the questions the game tests ask of it.
+// A game and the questions the game tests ask of it and of the events it told.
 
 #include "BoardText.h"
-#include "RecordingHost.h"
+#include "EventText.h"
 
 #include "game/Game.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 struct TGameFixture : ::testing::Test {
-    TRecordingHost Host;
-    game::TGame Game{Host};
+    game::TGame Game;
+    std::size_t Mark = 0;  // the events before it are left out of Log and Messages
 
-    game::TCellPos CursorCell() const { return Game.CursorPoint(); }
-    void MoveCursor(game::TCellPos p) { Host.CursorAt = {float(p.x), float(p.y), float(p.z)}; }
-    // The colour the point's piece shows; a point without a piece fails the test rather than crash it.
-    std::uint32_t Colour(game::TCellPos p) const {
-        if (!Game.Cell(p).HasPiece) {
-            ADD_FAILURE() << "no piece at " << TRecordingHost::Name(p);
-            return 0;
+    game::TCellPos CursorCell() const { return Game.Cursor.value_or(game::TCellPos{}); }
+    void MoveCursor(game::TCellPos p) { PutCursor(Game, p); }
+    void ClearRecords() { Mark = Game.Events.size(); }
+    std::vector<std::string> Log() const { return EventWords(Game.Events, Mark); }
+    std::vector<std::string> Messages() const { return MessageTexts(Game.Events, Mark); }
+
+    // How the point's piece looks after every event so far; a point without a piece fails the
+    // test rather than crash it.
+    game::TPieceLook Look(game::TCellPos p) const {
+        const auto look = Game.Cell(p).HasPiece ? LookOf(Game.Events, Game.Cell(p).Piece) : std::nullopt;
+        if (!look) {
+            ADD_FAILURE() << "no piece shown at " << PointName(p);
+            return {};
         }
-        return TRecordingHost::Piece(Game.Cell(p).Piece).Colour;
+        return *look;
     }
     int FreePoints() const { return 64 - PieceCount(Game); }
     std::int32_t Score(game::TCellPos p) const { return Game.Cell(p).Score; }
+    // The computer's points, its oldest piece first.
     std::vector<game::TCellPos> ComputerPieces() const {
         std::vector<game::TCellPos> pieces;
-        for (const auto* p : Host.AlivePieces())
-            if (p->Player == game::Computer) pieces.push_back(p->Pos);
+        for (std::uint8_t x = 0; x < 4; ++x)
+            for (std::uint8_t y = 0; y < 4; ++y)
+                for (std::uint8_t z = 0; z < 4; ++z)
+                    if (Game.Board[x][y][z].Owner == game::Computer) pieces.push_back({x, y, z});
+        std::sort(pieces.begin(), pieces.end(), [this](auto a, auto b) { return Game.Cell(a).Piece < Game.Cell(b).Piece; });
         return pieces;
     }
 };

@@ -11,6 +11,7 @@
 
 using game::TAxis;
 using game::TCellPos;
+using game::TPieceLook;
 
 namespace {
 
@@ -21,19 +22,12 @@ using CursorStep = TGameFixture;
 
 }  // namespace
 
-TEST(PieceColour, RedForTheHumanAndAquaForEveryOtherCode) {
-    EXPECT_EQ(game::PieceColour(game::Human), game::ColourRed);
-    for (const std::uint8_t player : {game::Computer, std::uint8_t{0}, std::uint8_t{7}})
-        EXPECT_EQ(game::PieceColour(player), game::ColourAqua) << int(player);
-}
-
 // Whatever the number of best cells, each can be drawn and none beyond them; and a program started
 // again meets the same draws (the games it plays are the same).
 TEST(Random, DrawsEveryValueBelowTheLimitTheSameWayEachRun) {
-    TRecordingHost outside;
     for (const std::uint32_t n : {1u, 2u, 9u, 31u, 64u}) {
         SCOPED_TRACE(n);
-        game::TGame g(outside), again(outside);
+        game::TGame g, again;
         std::set<std::uint32_t> drawn;
         for (int i = 0; i < 2000; ++i) {
             const std::uint32_t value = g.RandomBelow(n);
@@ -47,7 +41,7 @@ TEST(Random, DrawsEveryValueBelowTheLimitTheSameWayEachRun) {
 
 TEST_F(Turn, BeforeTheFirstNewGameEnterDoesNothing) {
     Game.PlayTurn();
-    EXPECT_TRUE(Host.Log.empty());
+    EXPECT_TRUE(Game.Events.empty());
     EXPECT_EQ(Game.RandomSeed, 0u);
 }
 
@@ -59,8 +53,8 @@ TEST_F(Turn, FirstEnterLeavesNineBestCandidatesAndPlaysTheFirst) {
               (std::vector<TCellPos>{
                   {0, 0, 3}, {0, 3, 0}, {0, 3, 3}, {1, 1, 1}, {2, 2, 2}, {3, 0, 0}, {3, 0, 3}, {3, 3, 0}, {3, 3, 3}}));
     EXPECT_EQ(ComputerPieces(), (std::vector<TCellPos>{{0, 0, 3}}));
-    EXPECT_EQ(Colour({0, 0, 3}), game::ColourAqua);
-    EXPECT_EQ(Colour({0, 0, 0}), game::ColourRed);
+    EXPECT_EQ(Look({0, 0, 3}), TPieceLook::NewestComputer);
+    EXPECT_EQ(Look({0, 0, 0}), TPieceLook::Human);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
 }
 
@@ -76,13 +70,19 @@ TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
         ASSERT_EQ(CursorCell(), s.Human);
         Game.PlayTurn();
         EXPECT_EQ(Game.Cell(s.Human).Owner, game::Human);
-        EXPECT_EQ(Game.Cell(s.Computer).Owner, game::Computer) << TRecordingHost::Name(s.Computer);
+        EXPECT_EQ(Game.Cell(s.Computer).Owner, game::Computer) << PointName(s.Computer);
         EXPECT_EQ(Game.BestCells.size(), s.Candidates);
     }
-    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"YOU LOOSE! :("}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"YOU LOOSE! :("}));
     EXPECT_TRUE(Game.GameOver);
     for (TCellPos p : {TCellPos{0, 0, 3}, TCellPos{0, 1, 2}, TCellPos{0, 2, 1}, TCellPos{0, 3, 0}})
-        EXPECT_EQ(Colour(p), game::ColourAqua);
+        EXPECT_EQ(Look(p), TPieceLook::ComputersLine);
+    // Seen in this order: the line recoloured, then its message, then the marker's jump.
+    const auto log = Log();
+    ASSERT_GE(log.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 6, log.end()),
+              (std::vector<std::string>{"recolour (0,3,0)", "recolour (0,2,1)", "recolour (0,1,2)", "recolour (0,0,3)",
+                                        "message YOU LOOSE! :(", "cursor (1,0,1)"}));
     // The marker still jumps after the game has ended, to the first free point in (y, x, z) order.
     EXPECT_EQ(CursorCell(), (TCellPos{1, 0, 1}));
     EXPECT_EQ(BoardLayers(Game),
@@ -100,26 +100,26 @@ TEST_F(Turn, EnterOnAnOccupiedPointStillLetsTheComputerMove) {
     Game.NewGame();
     Game.PlayTurn();  // human (0,0,0), computer (0,0,3)
     MoveCursor({0, 0, 3});
-    Host.ClearRecords();
+    ClearRecords();
     Game.PlayTurn();
-    EXPECT_EQ(Host.AlivePieces().size(), 3u);
+    EXPECT_EQ(PieceCount(Game), 3);
     const auto computer = ComputerPieces();
     ASSERT_EQ(computer.size(), 2u);
-    EXPECT_EQ(Colour(computer[0]), game::ColourBlue);
-    EXPECT_EQ(Colour(computer[1]), game::ColourAqua);
-    // The older piece turns blue before the new one is created.
-    ASSERT_GE(Host.Log.size(), 2u);
-    EXPECT_EQ(Host.Log[0], "recolour (0,0,3)");
-    EXPECT_EQ(Host.Log[1], "create " + TRecordingHost::Name(computer[1]));
+    EXPECT_EQ(Look(computer[0]), TPieceLook::OlderComputer);
+    EXPECT_EQ(Look(computer[1]), TPieceLook::NewestComputer);
+    // The older piece turns blue before the new one is placed.
+    EXPECT_EQ(Log(), (std::vector<std::string>{"recolour (0,0,3)", "place " + PointName(computer[1]), "cursor (0,0,1)"}));
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
 }
 
 TEST_F(Turn, PlacingOnAnOccupiedPointChangesNothing) {
     Game.NewGame();
+    ClearRecords();
     Game.PlacePiece(game::Computer, game::PackPos(2, 1, 3));
     Game.PlacePiece(game::Human, game::PackPos(2, 1, 3) | 0xAB000000u);  // the top byte is ignored
     EXPECT_EQ(Game.Cell({2, 1, 3}).Owner, game::Computer);
-    EXPECT_EQ(Host.AlivePieces().size(), 1u);
+    EXPECT_EQ(PieceCount(Game), 1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"place (2,1,3)"}));
 }
 
 TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
@@ -128,7 +128,8 @@ TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
     MoveCursor({3, 0, 0});
     const auto seed = Game.RandomSeed;
     Game.PlayTurn();
-    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"YOU WIN! :)"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"YOU WIN! :)"}));
+    for (std::uint8_t x = 0; x < 4; ++x) EXPECT_EQ(Look({x, 0, 0}), TPieceLook::HumansLine);
     EXPECT_TRUE(ComputerPieces().empty());
     EXPECT_EQ(Game.RandomSeed, seed);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
@@ -160,14 +161,15 @@ TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
     Game.EvaluateBoard();
     Game.MoveCursorToFirstFree();
     Game.PlayTurn();
-    EXPECT_TRUE(Host.Messages.empty());
+    EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(Game.GameOver);
     EXPECT_EQ(Game.Cell({1, 0, 0}).Owner, game::Computer);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));  // nowhere to go: stays
 
     const auto seed = Game.RandomSeed;
+    ClearRecords();
     Game.PlayTurn();
-    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"GAME OVER!"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"message GAME OVER!"}));
     EXPECT_TRUE(Game.GameOver);
     EXPECT_TRUE(Game.BestCells.empty());
     EXPECT_EQ(Game.RandomSeed, seed);
@@ -181,7 +183,7 @@ TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
     Game.MoveCursorToFirstFree();
     ASSERT_EQ(CursorCell(), (TCellPos{0, 3, 0}));
     Game.PlayTurn();
-    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"GAME OVER!"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"GAME OVER!"}));
     EXPECT_TRUE(Game.GameOver);
     EXPECT_EQ(Game.BestScore(), 0);
 }
@@ -190,30 +192,25 @@ TEST_F(NewGame, ResetsEverythingButTheRandomSource) {
     Game.NewGame();
     for (int i = 0; i < 4; ++i) Game.PlayTurn();
     ASSERT_TRUE(Game.GameOver);
-    Host.Camera = {1, 2, 3};
     const auto seed = Game.RandomSeed;
-    Host.ClearRecords();
+    ClearRecords();
 
     Game.NewGame();
     EXPECT_FALSE(Game.GameOver);
-    EXPECT_TRUE(Host.AlivePieces().empty());
-    EXPECT_EQ(Host.CursorsCreated, 2);
+    EXPECT_EQ(PieceCount(Game), 0);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
-    EXPECT_EQ(Host.Camera, (std::array<float, 3>{-10, 10, -25}));
     EXPECT_EQ(Game.LastComputerMove.x, game::NoMove);
     EXPECT_EQ(Game.RandomSeed, seed);
-    // The pieces go in (x, y, z) order, then the camera is put back coordinate by coordinate, and
-    // the new marker goes to the first free point, X, Y and Z in turn.
-    EXPECT_EQ(Host.Log, (std::vector<std::string>{
-                               "destroy (0,0,0)", "destroy (0,0,1)", "destroy (0,0,2)", "destroy (0,0,3)",
-                               "destroy (0,1,2)", "destroy (0,2,1)", "destroy (0,3,0)", "destroy (1,0,0)",
-                               "camera 0", "camera 1", "camera 2", "cursor",
-                               "cursor X 0.000000", "cursor Y 0.000000", "cursor Z 0.000000"}));
+    // The pieces go in (x, y, z) order, then the camera is put back, and a new marker goes to the
+    // first free point.
+    EXPECT_EQ(Log(), (std::vector<std::string>{"remove (0,0,0)", "remove (0,0,1)", "remove (0,0,2)", "remove (0,0,3)",
+                                               "remove (0,1,2)", "remove (0,2,1)", "remove (0,3,0)", "remove (1,0,0)",
+                                               "camera back", "new cursor", "cursor (0,0,0)"}));
 
     // The first computer piece of the new game recolours nothing, and the draws go on.
-    Host.ClearRecords();
+    ClearRecords();
     Game.PlayTurn();
-    for (const auto& entry : Host.Log) EXPECT_NE(entry.rfind("recolour", 0), 0u) << entry;
+    for (const auto& entry : Log()) EXPECT_NE(entry.rfind("recolour", 0), 0u) << entry;
     EXPECT_EQ(Game.RandomSeed, seed * 134775813u + 1u);
 }
 
@@ -222,7 +219,7 @@ TEST_F(NewGame, DuringAGameReplacesTheMarkerAndClearsThePieces) {
     Game.PlayTurn();
     MoveCursor({2, 3, 1});
     Game.NewGame();
-    EXPECT_TRUE(Host.AlivePieces().empty());
+    EXPECT_EQ(PieceCount(Game), 0);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
     for (auto& plane : Game.Board)
         for (auto& row : plane)
@@ -253,13 +250,13 @@ TEST_F(ComputerMove, TakesOnlyTheBestCellsInXYZOrder) {
 TEST_F(ComputerMove, AnswersEveryTurnUntilALineIsWonOrTheBoardIsFull) {
     for (int round = 1; round <= 3; ++round) {
         Game.NewGame();
-        Host.ClearRecords();
+        ClearRecords();
         while (!Game.GameOver) {
             const int free = FreePoints();
             Game.PlayTurn();
             if (!Game.GameOver) {
                 ASSERT_EQ(FreePoints(), free - 2) << "game " << round << ": the computer did not answer";
-            } else if (Host.Messages.back() == game::MsgGameOver) {
+            } else if (Messages().back() == game::MsgGameOver) {
                 EXPECT_EQ(FreePoints(), 0) << "game " << round << " ended with points free\n"
                                            << ::testing::PrintToString(BoardLayers(Game));
             }
@@ -295,25 +292,17 @@ TEST_F(CursorStep, MovesOneAlongItsAxisAndStopsAtTheEdge) {
     Game.PlacePiece(game::Computer, game::PackPos(2, 1, 1));  // occupied points are no obstacle
     for (const Case& c : cases) {
         MoveCursor(c.From);
-        Host.ClearRecords();
+        ClearRecords();
         Game.MoveCursorOneStep(c.Axis, c.Step);
         const std::string name =
-            TRecordingHost::Name(c.From) + " along " + "XYZ"[int(c.Axis)] + (c.Step > 0 ? "+" : "-");
+            PointName(c.From) + " along " + "XYZ"[int(c.Axis)] + (c.Step > 0 ? "+" : "-");
         EXPECT_EQ(CursorCell(), c.To) << name;
-        // One coordinate set when it moves, nothing at all at the edge.
-        EXPECT_EQ(Host.Log.size(), c.From == c.To ? 0u : 1u) << name;
+        // Told when it moves, and nothing at all at the edge.
+        EXPECT_EQ(Log(), c.From == c.To ? std::vector<std::string>{} : std::vector<std::string>{"cursor " + PointName(c.To)}) << name;
     }
 }
 
 TEST_F(CursorStep, DoesNothingBeforeTheFirstNewGame) {
     for (const TAxis axis : game::Axes) Game.MoveCursorOneStep(axis, +1);
-    EXPECT_TRUE(Host.Log.empty());
-}
-
-// The marker's coordinates are floats that the view keeps; the point is the nearest lattice point.
-TEST_F(CursorStep, ThePointIsTheMarkersPositionRounded) {
-    EXPECT_EQ(Game.CursorPoint(), (TCellPos{0, 0, 0})) << "no marker yet";
-    Game.NewGame();
-    Host.CursorAt = {2.9999f, 0.4999f, 1.5f};
-    EXPECT_EQ(Game.CursorPoint(), (TCellPos{3, 0, 2}));
+    EXPECT_TRUE(Game.Events.empty());
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BoardText.h"
-#include "RecordingHost.h"
+#include "EventText.h"
 
 #include "game/BoardDescription.h"
 #include "game/Session.h"
@@ -23,77 +23,74 @@ constexpr TModifierState Ctrl{.Ctrl = true};
 
 const std::string Hint(game::NewGameHint);
 
-// A session on the recording host, with the board's description following it as the window's
-// accessible board does: every text that a notification changes is told.
+// A session whose events are kept, with the board's description following it as the window's
+// accessible board does: every text that a handed list changes is told.
 struct Session : ::testing::Test {
-    Session() {
-        Play.Subscribe([this] {
-            ++Notifications;
-            if (Description.Update()) Told.push_back(Description.Text());
-        });
-    }
-    void PutCursor(TCellPos p) { Host.CursorAt = {float(p.x), float(p.y), float(p.z)}; }
-
-    TRecordingHost Host;
-    game::TGameSession Play{Host};
+    game::TGameSession Play{[this](const game::TEvents& events) {
+        ++Handed;
+        EXPECT_TRUE(Play.Game().Events.empty()) << "the list is handed over, not shared";
+        Last = EventWords(events);
+        History.insert(History.end(), events.begin(), events.end());
+        if (Description.Update()) Told.push_back(Description.Text());
+    }};
     game::TBoardDescription Description{Play.Game()};
-    int Notifications = 0;
+    int Handed = 0;                 // the lists handed over
+    std::vector<std::string> Last;  // the last of them, in words
+    game::TEvents History;          // all of them, one after the other
     std::vector<std::string> Told;
 };
 
 }  // namespace
 
-// What each input does to the game and whether the game's followers hear of it: New Game and the
-// keys that reach the game tell them; an orbit turns the camera through the host and tells
-// nobody; while the game is over nothing a key does reaches the game or the camera.
-TEST_F(Session, InputReachesTheGameOrTheCameraAndOnlyGameChangesAreTold) {
+// What each input hands over: New Game and the keys that reach the game hand what the game told,
+// an orbit is told as the camera's own event, a key of no meaning hands nothing, and while the
+// game is over no key hands anything.
+TEST_F(Session, InputIsHandedOverAsTheEventsItMade) {
     struct Step {
         const char* Name;
         std::uint16_t Key;  // 0: New Game
         TModifierState Modifiers;
-        bool Told;
-        std::size_t Orbits;  // the host's orbits so far
+        int Handed;  // the lists handed so far
+        std::vector<std::string> Words;
     };
     const std::vector<Step> steps = {
-        {"Ctrl+Left before a game", game::VK_LEFT, Ctrl, false, 1},
-        {"Left before a game", game::VK_LEFT, None, true, 1},  // reaches the game, which has no marker
-        {"New Game", 0, None, true, 1},
-        {"Left", game::VK_LEFT, None, true, 1},
-        {"Shift+Up", game::VK_UP, Shift, true, 1},
-        {"Ctrl+Up", game::VK_UP, Ctrl, false, 2},
-        {"Space", ' ', None, false, 2},
-        {"Enter", game::VK_RETURN, None, true, 2},
+        {"Ctrl+Left before a game", game::VK_LEFT, Ctrl, 1, {"orbit 0 5"}},
+        {"Left before a game", game::VK_LEFT, None, 2, {}},  // reaches the game, which has no marker
+        {"New Game", 0, None, 3, {"camera back", "new cursor", "cursor (0,0,0)"}},
+        {"Left", game::VK_LEFT, None, 4, {"cursor (1,0,0)"}},
+        {"Shift+Up", game::VK_UP, Shift, 5, {"cursor (1,1,0)"}},
+        {"Ctrl+Up", game::VK_UP, Ctrl, 6, {"orbit 5 0"}},
+        {"Space", ' ', None, 6, {"orbit 5 0"}},
     };
     for (const Step& s : steps) {
-        const int before = Notifications;
         if (s.Key == 0)
             Play.NewGame();
         else
             Play.KeyDown(s.Key, s.Modifiers);
-        EXPECT_EQ(Notifications - before, s.Told ? 1 : 0) << s.Name;
-        EXPECT_EQ(Host.Orbits.size(), s.Orbits) << s.Name;
+        EXPECT_EQ(Handed, s.Handed) << s.Name;
+        EXPECT_EQ(Last, s.Words) << s.Name;
     }
-    EXPECT_EQ(Host.Orbits[1], (std::pair<float, float>{game::OrbitStep, 0})) << "Ctrl+Up pitches";
+    Play.KeyDown(game::VK_RETURN, None);
     EXPECT_EQ(Play.Game().Cell({1, 1, 0}).Owner, game::Human) << "Enter played where Left and Shift+Up put the marker";
+    ASSERT_FALSE(Last.empty());
+    EXPECT_EQ(Last.front(), "place (1,1,0)");
 
     Play.NewGame();
     Play.Change([](game::TGame& g) {
         PlaceBoard(g, {"XXX. .... .... ....", "................", "................", "................"});
+        PutCursor(g, {3, 0, 0});
     });
-    PutCursor({3, 0, 0});
     Play.KeyDown(game::VK_RETURN, None);
     ASSERT_TRUE(Play.Game().GameOver);
-    const int notifications = Notifications;
-    const auto cursor = Host.CursorAt;
-    const auto orbits = Host.Orbits.size();
+    const int handed = Handed;
+    const auto cursor = Play.Game().Cursor;
     for (const std::uint16_t key : {game::VK_RETURN, game::VK_LEFT, game::VK_RIGHT, game::VK_UP, game::VK_DOWN})
         for (const TModifierState m : {None, Shift, Ctrl}) Play.KeyDown(key, m);
-    EXPECT_EQ(Notifications, notifications);
-    EXPECT_EQ(Host.CursorAt, cursor);
-    EXPECT_EQ(Host.Orbits.size(), orbits) << "the Ctrl orbits wait for New Game too";
+    EXPECT_EQ(Handed, handed) << "the Ctrl orbits wait for New Game too";
+    EXPECT_EQ(Play.Game().Cursor, cursor);
     Play.NewGame();
     EXPECT_FALSE(Play.Game().GameOver);
-    EXPECT_EQ(Notifications, notifications + 1);
+    EXPECT_EQ(Handed, handed + 1);
 }
 
 // One pixel is one degree, each step measured from the one before; only the left button orbits,
@@ -103,18 +100,18 @@ TEST_F(Session, DragsOrbitByThePixelsTravelled) {
     Play.MouseMove(true, 103, 105);
     Play.MouseMove(true, 107, 112);
     Play.MouseMove(true, 110, 120);
-    EXPECT_EQ(Host.Orbits, (std::vector<std::pair<float, float>>{{-5, -3}, {-7, -4}, {-8, -3}}));
+    EXPECT_EQ(EventWords(History), (std::vector<std::string>{"orbit -5 -3", "orbit -7 -4", "orbit -8 -3"}));
     EXPECT_EQ(Play.MouseX(), 110);
     EXPECT_EQ(Play.MouseY(), 120);
 
-    Host.ClearRecords();
+    History.clear();
     Play.MouseDown(50, 50);  // a right press
     Play.MouseMove(false, 80, 90);
-    EXPECT_TRUE(Host.Orbits.empty());
+    EXPECT_TRUE(History.empty());
     EXPECT_EQ(Play.MouseX(), 50) << "a move without the left button leaves the start alone";
     Play.MouseMove(true, -30, 600);  // beyond the view's edges
-    EXPECT_EQ(Host.Orbits, (std::vector<std::pair<float, float>>{{50 - 600, 50 + 30}}));
-    EXPECT_EQ(Notifications, 0) << "the camera is no part of the game";
+    EXPECT_EQ(EventWords(History), (std::vector<std::string>{"orbit -550 80"}));
+    EXPECT_TRUE(Told.empty()) << "the camera is no part of the game";
 }
 
 // The four-Enter game with a look at the pieces between the turns, as a screen reader hears it:
@@ -158,7 +155,7 @@ TEST_F(Session, TheBoardIsToldAfterEveryKeyThatChangesIt) {
             Play.KeyDown(s.Key, s.Modifiers);
         EXPECT_EQ(Told, s.Told.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.Told}) << s.Name;
     }
-    EXPECT_EQ(Host.Messages, (std::vector<std::string>{"YOU LOOSE! :("}));
+    EXPECT_EQ(MessageTexts(History), (std::vector<std::string>{"YOU LOOSE! :("}));
 }
 
 // Boards reached by one Enter from a set-up, and the text that tells them.
@@ -187,8 +184,10 @@ TEST_F(Session, TheTextTellsTheEndOfTheGameAndWhatStandsAtTheCursor) {
     };
     for (const auto& c : cases) {
         Play.NewGame();
-        Play.Change([&](game::TGame& g) { PlaceBoard(g, c.Board); });
-        PutCursor(c.Cursor);
+        Play.Change([&](game::TGame& g) {
+            PlaceBoard(g, c.Board);
+            PutCursor(g, c.Cursor);
+        });
         Told.clear();
         Play.KeyDown(game::VK_RETURN, None);
         EXPECT_EQ(Told, std::vector<std::string>{c.Text}) << c.Name;

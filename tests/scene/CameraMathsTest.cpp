@@ -28,7 +28,7 @@ void ExpectNear(TVec3 actual, TVec3 expected, float tolerance) {
 }
 
 TEST(CameraProjection, FrustumOfTheViewer) {
-    TBoardScene board{GameCameraStart};
+    TBoardScene board;
     const TFrustum f = CameraFrustum(*board.GLCamera, 531, 444);
     EXPECT_NEAR(f.Near, 2.2776814, 1e-6);
     EXPECT_NEAR(f.Far, 102.2776814, 1e-6);
@@ -64,7 +64,7 @@ TEST(CameraProjection, SamePixelsPerUnitWhateverTheViewerSize) {
 }
 
 TEST(CameraProjection, ViewLooksFromTheCameraAtTheLatticeCentre) {
-    TBoardScene board{GameCameraStart};
+    TBoardScene board;
     const TVec3 eyeTarget = TransformPoint(ViewMatrix(*board.GLCamera), Target);
     ExpectNear(eyeTarget, {0, 0, -StartDistance}, 1e-4f);
     const TVec3 centre = ProjectToViewport(*board.GLCamera, 531, 444, Target);
@@ -78,7 +78,7 @@ TEST(CameraProjection, CornersLandWhereTheCameraDefinitionPutsThem) {
     for (const THandProjectedCorner& c : HandProjectedCorners()) {
         SCOPED_TRACE(::testing::Message() << "camera " << c.Camera.X << ", " << c.Camera.Y << ", " << c.Camera.Z
                                           << "; corner " << c.Corner.X << ", " << c.Corner.Y << ", " << c.Corner.Z);
-        TBoardScene board{GameCameraStart};
+        TBoardScene board;
         board.GLCamera->SetPosition(c.Camera);
         const TVec3 at = ProjectToViewport(*board.GLCamera, 531, 444, c.Corner);
         EXPECT_NEAR(at.X, c.X, 0.01);
@@ -130,7 +130,7 @@ TEST(OrbitCamera, Cases) {
     };
     for (const TOrbitCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TBoardScene board{GameCameraStart};
+        TBoardScene board;
         board.GLCamera->SetPosition(c.Start);
         for (const auto& [pitch, turn] : c.Steps) board.OrbitCamera(pitch, turn);
         const TVec3 position = board.GLCamera->Position();
@@ -143,7 +143,7 @@ TEST(OrbitCamera, Cases) {
 TEST(OrbitCamera, TheLatticeFollowsTheDrag) {
     const TVec3 nearCorner{0, 0, 0};  // of the lattice, seen from the start
     auto screen = [&](const TBoardScene& board) { return ProjectToViewport(*board.GLCamera, 531, 444, nearCorner); };
-    TBoardScene board{GameCameraStart};
+    TBoardScene board;
     const TVec3 before = screen(board);
     const TVec3 cameraBefore = board.GLCamera->Position();
 

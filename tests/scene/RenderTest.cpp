@@ -109,7 +109,7 @@ protected:
     TImage Render() { return Render(Renderer); }
 
     static inline std::unique_ptr<TOffscreenGl> Gl;
-    TBoardScene Board{GameCameraStart};
+    TBoardScene Board;
     TRenderer Renderer;
 };
 
@@ -138,7 +138,7 @@ TEST_F(RenderTest, EmptyBoardIsGreyLatticeOnBlack) {
 
 // From the start and from an orbited camera: the light goes with the camera.
 TEST_F(RenderTest, RedPieceWhereTheProjectionPutsItWithAWhiteHighlight) {
-    Board.CreatePieceSphere(0, 0, 0, game::ColourRed);
+    Board.CreatePieceSphere(0, 0, 0, scene::ColourRed);
     for (const auto& [pitch, turn] : std::vector<std::pair<float, float>>{{0, 0}, {-25, 70}}) {
         SCOPED_TRACE("after an orbit of " + std::to_string(pitch) + ", " + std::to_string(turn));
         Board.OrbitCamera(pitch, turn);
@@ -168,7 +168,7 @@ TEST_F(RenderTest, RedPieceWhereTheProjectionPutsItWithAWhiteHighlight) {
 }
 
 TEST_F(RenderTest, CursorOverAPieceLightensItByHalf) {
-    Board.CreatePieceSphere(1, 1, 1, game::ColourRed);
+    Board.CreatePieceSphere(1, 1, 1, scene::ColourRed);
     const TImage piece = Render();
     Board.CreateCursor();
     for (int axis = 0; axis < 3; ++axis) Board.Cursor()->SetPositionCoord(axis, 1);
@@ -195,7 +195,7 @@ TEST_F(RenderTest, CursorOverAPieceLightensItByHalf) {
 TEST_F(RenderTest, LatticeLineInFrontOfAPieceHidesIt) {
     const TImage empty = Render();
     // Seen from the start, the vertical line through (1, y, 0) passes in front of (2, 1, 2).
-    Board.CreatePieceSphere(2, 1, 2, game::ColourRed);
+    Board.CreatePieceSphere(2, 1, 2, scene::ColourRed);
     const TImage image = Render();
     // The lattice is drawn first and writes depth, so where the nearer line lies the piece
     // is not drawn at all and the pixel is exactly what the lattice alone gives; everywhere
@@ -218,15 +218,15 @@ TEST_F(RenderTest, LatticeLineInFrontOfAPieceHidesIt) {
 
 TEST_F(RenderTest, CompletedLineShowsItsColour) {
     std::vector<TSphere*> line;
-    for (std::uint8_t x = 0; x < 4; ++x) line.push_back(Board.CreatePieceSphere(x, 0, 0, x % 2 == 0 ? game::ColourRed : game::ColourAqua));
-    Board.RecolourPiece(line[1], game::ColourBlue);
-    Board.CreatePieceSphere(0, 3, 3, game::ColourRed);  // not in the line: stays red
+    for (std::uint8_t x = 0; x < 4; ++x) line.push_back(Board.CreatePieceSphere(x, 0, 0, x % 2 == 0 ? scene::ColourRed : scene::ColourAqua));
+    Board.RecolourPiece(line[1], scene::ColourBlue);
+    Board.CreatePieceSphere(0, 3, 3, scene::ColourRed);  // not in the line: stays red
     struct TCase {
         const char* Name;
         std::uint32_t Colour;
         TRgb Expected;
     };
-    for (const TCase& c : {TCase{"purple", game::ColourPurple, {0.5f, 0, 0.5f}}, TCase{"aqua", game::ColourAqua, {0, 1, 1}}}) {
+    for (const TCase& c : {TCase{"purple", scene::ColourPurple, {0.5f, 0, 0.5f}}, TCase{"aqua", scene::ColourAqua, {0, 1, 1}}}) {
         SCOPED_TRACE(c.Name);
         for (TSphere* piece : line) Board.RecolourPiece(piece, c.Colour);
         const TImage image = Render();
@@ -251,9 +251,8 @@ TEST_F(RenderTest, ResetAfterOrbitsRestoresThePictureExactly) {
     Board.OrbitCamera(200, -71);
     Board.OrbitCamera(12.5f, 531);
     EXPECT_NE(Render(), before);
-    Board.SetCameraCoord(0, -10);
-    Board.SetCameraCoord(1, 10);
-    Board.SetCameraCoord(2, -25);
+    Board.PutCameraBack();
+    EXPECT_EQ(Board.GLCamera->Position(), GameCameraStart);
     EXPECT_EQ(Render(), before);
 }
 
@@ -398,21 +397,19 @@ TEST_F(RenderTest, TheLatticeCornersAreDrawnWhereTheCameraDefinitionPutsThem) {
 class TRecordingRenderer : public TRenderer {
 public:
     std::vector<const TSphere*> Drawn;
-    std::function<void()> OnFirstSphere;
 
 protected:
     void DrawSphereSurface(const TSphere& sphere) override {
         Drawn.push_back(&sphere);
-        if (OnFirstSphere) std::exchange(OnFirstSphere, nullptr)();
         TRenderer::DrawSphereSurface(sphere);
     }
 };
 
 TEST_F(RenderTest, PiecesInCreationOrderThenTranslucentFarthestFirst) {
     TSphere* cursor = Board.CreateCursor();
-    TSphere* a = Board.CreatePieceSphere(3, 3, 3, game::ColourRed);
-    TSphere* b = Board.CreatePieceSphere(0, 0, 0, game::ColourAqua);
-    TSphere* c = Board.CreatePieceSphere(2, 0, 1, game::ColourRed);
+    TSphere* a = Board.CreatePieceSphere(3, 3, 3, scene::ColourRed);
+    TSphere* b = Board.CreatePieceSphere(0, 0, 0, scene::ColourAqua);
+    TSphere* c = Board.CreatePieceSphere(2, 0, 1, scene::ColourRed);
     // A second translucent sphere, farther from the camera than the cursor at (0, 0, 0).
     TSphere* far = Board.GLDummyCube->AddChild(std::make_unique<TSphere>());
     far->SetPosition({3, 3, 3});
@@ -420,12 +417,8 @@ TEST_F(RenderTest, PiecesInCreationOrderThenTranslucentFarthestFirst) {
     far->SetDiffuseAlpha(0.5f);
 
     TRecordingRenderer recorder;
-    const TImage plain = Render(Renderer);
-    // A frame asked for while one is being drawn does nothing.
-    recorder.OnFirstSphere = [&] { recorder.RenderFrame(Board.GLScene, *Board.GLCamera, Width, Height); };
-    const TImage recorded = Render(recorder);
+    Render(recorder);
     EXPECT_EQ(recorder.Drawn, (std::vector<const TSphere*>{a, b, c, far, cursor}));
-    EXPECT_EQ(recorded, plain);
 
     Board.GLCamera->SetPosition({10, 10, 30});  // now the cursor is the farther one
     recorder.Drawn.clear();

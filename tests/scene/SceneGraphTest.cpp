@@ -31,10 +31,10 @@ TEST(Colour, TableOfNamedColours) {
         TColour Expected;
     };
     const TCase cases[] = {
-        {"red", game::ColourRed, {1, 0, 0, 1}},
-        {"aqua", game::ColourAqua, {0, 1, 1, 1}},
-        {"blue", game::ColourBlue, {0, 0, 1, 1}},
-        {"purple", game::ColourPurple, {0.50196081f, 0, 0.50196081f, 1}},
+        {"red", scene::ColourRed, {1, 0, 0, 1}},
+        {"aqua", scene::ColourAqua, {0, 1, 1, 1}},
+        {"blue", scene::ColourBlue, {0, 0, 1, 1}},
+        {"purple", scene::ColourPurple, {0.50196081f, 0, 0.50196081f, 1}},
         {"white", ColourWhite, {1, 1, 1, 1}},
         {"black", 0x000000, {0, 0, 0, 1}},
         {"bytes in order r, g, b; top byte ignored", 0xAB563412u, {0x12 / 255.0f, 0x34 / 255.0f, 0x56 / 255.0f, 1}},
@@ -43,7 +43,7 @@ TEST(Colour, TableOfNamedColours) {
         SCOPED_TRACE(c.Name);
         ExpectColour(Colour24(c.Value), c.Expected);
     }
-    EXPECT_NEAR(Colour24(game::ColourPurple).Red, 0.50196081, 1e-8);
+    EXPECT_NEAR(Colour24(scene::ColourPurple).Red, 0.50196081, 1e-8);
 }
 
 TEST(SphereMesh, CountsNormalsAndOutwardWinding) {
@@ -86,16 +86,16 @@ TEST(SphereMesh, CountsNormalsAndOutwardWinding) {
 }
 
 TEST(SphereMesh, OneMeshPerShapeSurvivesRecolouring) {
-    TBoardScene board{GameCameraStart};
-    TSphere* first = board.CreatePieceSphere(0, 0, 0, game::ColourRed);
-    TSphere* second = board.CreatePieceSphere(1, 0, 0, game::ColourAqua);
+    TBoardScene board;
+    TSphere* first = board.CreatePieceSphere(0, 0, 0, scene::ColourRed);
+    TSphere* second = board.CreatePieceSphere(1, 0, 0, scene::ColourAqua);
     TSphere* cursor = board.CreateCursor();
     const auto shared = first->Mesh();
     EXPECT_EQ(second->Mesh(), shared);
     EXPECT_NE(cursor->Mesh(), shared);
     EXPECT_FLOAT_EQ(cursor->Mesh()->Radius, 0.27f);
 
-    board.RecolourPiece(first, game::ColourPurple);
+    board.RecolourPiece(first, scene::ColourPurple);
     EXPECT_EQ(first->Mesh(), shared);
 
     first->SetRadius(0.4f);
@@ -117,20 +117,20 @@ TEST(SphereMesh, DefaultsAndClampedDivisions) {
 }
 
 TEST(SceneTree, WorldPositionsThroughTheScaledBoardNode) {
-    TBoardScene board{GameCameraStart};
+    TBoardScene board;
     struct TCase {
         TVec3 Lattice, World;
     };
     for (const TCase& c : {TCase{{0, 0, 0}, {0, 0, 0}}, TCase{{3, 3, 3}, {6, 6, 6}}, TCase{{1, 2, 3}, {2, 4, 6}}}) {
         TSphere* piece = board.CreatePieceSphere(static_cast<std::uint8_t>(c.Lattice.X), static_cast<std::uint8_t>(c.Lattice.Y),
-                                                 static_cast<std::uint8_t>(c.Lattice.Z), game::ColourRed);
+                                                 static_cast<std::uint8_t>(c.Lattice.Z), scene::ColourRed);
         EXPECT_EQ(piece->Position(), c.Lattice);
         EXPECT_EQ(piece->WorldPosition(), c.World);
     }
     EXPECT_EQ(board.GLDummyNav->WorldPosition(), (TVec3{3, 3, 3}));
     EXPECT_EQ(board.GLLight->WorldPosition(), GameCameraStart);
     // A point in a sphere's own frame is scaled by the board node too.
-    TSphere* piece = board.CreatePieceSphere(1, 1, 1, game::ColourRed);
+    TSphere* piece = board.CreatePieceSphere(1, 1, 1, scene::ColourRed);
     EXPECT_EQ(TransformPoint(piece->WorldMatrix(), {0.25f, 0, 0}), (TVec3{2.5f, 2, 2}));
 }
 
@@ -160,7 +160,7 @@ TEST(SceneTree, DetachingAndDestroying) {
 }
 
 TEST(BoardScene, FixedLayout) {
-    TBoardScene board{GameCameraStart};
+    TBoardScene board;
     const TSceneObject& objects = board.GLScene.Objects();
     ASSERT_EQ(objects.ChildCount(), 1u);
     EXPECT_EQ(&objects.Child(0), board.GLDummyCube);
@@ -190,7 +190,7 @@ TEST(BoardScene, FixedLayout) {
 }
 
 TEST(BoardScene, LatticeStripsInDrawingOrder) {
-    TBoardScene board{GameCameraStart};
+    TBoardScene board;
     const auto& strips = board.GLXYZGrid1->Strips();
     ASSERT_EQ(strips.size(), 48u);
     struct TCase {
@@ -225,9 +225,9 @@ TEST(BoardScene, PieceSpheres) {
         std::uint32_t Colour24;
         TColour Diffuse;
     };
-    for (const TCase& c : {TCase{game::ColourRed, {1, 0, 0, 1}}, TCase{game::ColourAqua, {0, 1, 1, 1}}}) {
+    for (const TCase& c : {TCase{scene::ColourRed, {1, 0, 0, 1}}, TCase{scene::ColourAqua, {0, 1, 1, 1}}}) {
         SCOPED_TRACE(c.Colour24);
-        TBoardScene board{GameCameraStart};
+        TBoardScene board;
         TSphere* piece = board.CreatePieceSphere(3, 1, 2, c.Colour24);
         EXPECT_EQ(&board.GLDummyCube->Child(board.GLDummyCube->ChildCount() - 1), piece);
         EXPECT_EQ(piece->Position(), (TVec3{3, 1, 2}));
@@ -242,7 +242,7 @@ TEST(BoardScene, PieceSpheres) {
         EXPECT_EQ(m.Shininess, 30);
         EXPECT_FALSE(piece->IsTranslucent());
 
-        board.RecolourPiece(piece, game::ColourBlue);
+        board.RecolourPiece(piece, scene::ColourBlue);
         ExpectColour(piece->Material().Diffuse, {0, 0, 1, 1});
         board.DestroyPiece(piece);
         EXPECT_EQ(board.GLDummyCube->ChildCount(), 2u);
@@ -250,11 +250,11 @@ TEST(BoardScene, PieceSpheres) {
 }
 
 TEST(BoardScene, CreateCursorReplacesTheMarker) {
-    TBoardScene board{GameCameraStart};
-    board.CreatePieceSphere(1, 1, 1, game::ColourRed);
+    TBoardScene board;
+    board.CreatePieceSphere(1, 1, 1, scene::ColourRed);
     TSphere* first = board.CreateCursor();
     first->SetPositionCoord(0, 2);
-    board.CreatePieceSphere(2, 2, 2, game::ColourAqua);
+    board.CreatePieceSphere(2, 2, 2, scene::ColourAqua);
     TSphere* cursor = board.CreateCursor();
     EXPECT_EQ(board.Cursor(), cursor);
 
@@ -285,13 +285,13 @@ TEST(BoardScene, EveryKindOfChangeReports) {
         std::function<void(TBoardScene&, TSphere&)> Change;
     };
     const TCase cases[] = {
-        {"piece added", [](TBoardScene& b, TSphere&) { b.CreatePieceSphere(1, 2, 3, game::ColourRed); }},
-        {"piece recoloured", [](TBoardScene& b, TSphere& p) { b.RecolourPiece(&p, game::ColourBlue); }},
-        {"piece recoloured to the same colour", [](TBoardScene& b, TSphere& p) { b.RecolourPiece(&p, game::ColourRed); }},
+        {"piece added", [](TBoardScene& b, TSphere&) { b.CreatePieceSphere(1, 2, 3, scene::ColourRed); }},
+        {"piece recoloured", [](TBoardScene& b, TSphere& p) { b.RecolourPiece(&p, scene::ColourBlue); }},
+        {"piece recoloured to the same colour", [](TBoardScene& b, TSphere& p) { b.RecolourPiece(&p, scene::ColourRed); }},
         {"piece destroyed", [](TBoardScene& b, TSphere& p) { b.DestroyPiece(&p); }},
         {"cursor created", [](TBoardScene& b, TSphere&) { b.CreateCursor(); }},
         {"cursor moved", [](TBoardScene& b, TSphere&) { b.Cursor()->SetPositionCoord(1, 2); }},
-        {"camera coordinate set", [](TBoardScene& b, TSphere&) { b.SetCameraCoord(0, -10); }},
+        {"camera put back", [](TBoardScene& b, TSphere&) { b.PutCameraBack(); }},
         {"camera orbited", [](TBoardScene& b, TSphere&) { b.OrbitCamera(5, 0); }},
         {"shape changed", [](TBoardScene&, TSphere& p) { p.SetRadius(0.3f); }},
         {"node scaled", [](TBoardScene&, TSphere& p) { p.SetScale({2, 2, 2}); }},
@@ -299,8 +299,8 @@ TEST(BoardScene, EveryKindOfChangeReports) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TBoardScene board{GameCameraStart};
-        TSphere* piece = board.CreatePieceSphere(0, 0, 0, game::ColourRed);
+        TBoardScene board;
+        TSphere* piece = board.CreatePieceSphere(0, 0, 0, scene::ColourRed);
         board.CreateCursor();
         int changes = 0;
         board.GLScene.SetOnChange([&changes] { ++changes; });
@@ -310,12 +310,12 @@ TEST(BoardScene, EveryKindOfChangeReports) {
 }
 
 TEST(BoardScene, NodesOutsideTheSceneReportNothing) {
-    TBoardScene board{GameCameraStart};
+    TBoardScene board;
     int changes = 0;
     board.GLScene.SetOnChange([&changes] { ++changes; });
     auto sphere = std::make_unique<TSphere>();
     sphere->SetRadius(1);
-    sphere->AssignDiffuse24(game::ColourRed);
+    sphere->AssignDiffuse24(scene::ColourRed);
     sphere->SetPosition({1, 1, 1});
     EXPECT_EQ(changes, 0);
     TSphere* attached = board.GLDummyCube->AddChild(std::move(sphere));

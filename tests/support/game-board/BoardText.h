@@ -39,6 +39,12 @@ inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
     }
 }
 
+// Puts the cursor on p, which must exist, as arrow keys would, and tells whoever shows the game.
+inline void PutCursor(game::TGame& g, game::TCellPos p) {
+    g.Cursor = p;
+    g.Events.push_back(game::TEvent::CursorMoved(p));
+}
+
 // The points either player holds.
 inline int PieceCount(const game::TGame& g) {
     int pieces = 0;

@@ -3,16 +3,15 @@
 
 #pragma once
 
-// The board scene as the game shows it, for the scene tests and benchmarks: from the game's own
-// starting camera, and filled with the game's colours.
+// The board scene as the game shows it, for the scene tests and benchmarks: where the camera
+// starts, and a board filled with the pieces' colours.
 
-#include "game/GameTypes.h"
 #include "scene/BoardScene.h"
 #include "scene/Vector.h"
 
 #include <cstdint>
 
-inline constexpr scene::TVec3 GameCameraStart = scene::Vec3(game::CameraStart);
+inline constexpr scene::TVec3 GameCameraStart{-10, 10, -25};
 
 // A piece on every point, red and aqua in turn with some of the computer's turned blue, and the
 // cursor at (1, 2, 1): every kind of sphere the game draws, on the fullest board.
@@ -20,8 +19,8 @@ inline void FillBoard(scene::TBoardScene& board) {
     for (std::uint8_t x = 0; x < 4; ++x)
         for (std::uint8_t y = 0; y < 4; ++y)
             for (std::uint8_t z = 0; z < 4; ++z) {
-                scene::TSphere* piece = board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? game::ColourRed : game::ColourAqua);
-                if ((x + 2 * y + z) % 3 == 0) board.RecolourPiece(piece, game::ColourBlue);
+                scene::TSphere* piece = board.CreatePieceSphere(x, y, z, (x + y + z) % 2 == 0 ? scene::ColourRed : scene::ColourAqua);
+                if ((x + 2 * y + z) % 3 == 0) board.RecolourPiece(piece, scene::ColourBlue);
             }
     scene::TSphere* cursor = board.CreateCursor();
     cursor->SetPositionCoord(0, 1);
