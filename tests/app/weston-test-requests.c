@@ -9,7 +9,8 @@
  *   activate-window   the topmost window whose title the file holds becomes the active one and
  *                     every other window inactive (the xdg_toplevel activated state, from which Qt
  *                     takes the active window when there is no keyboard); an empty file leaves
- *                     none active, as when the player turns to another program.
+ *                     none active, as when the player turns to another program. A request
+ *                     for a window not yet on the screen waits for it.
  * Load it with weston --modules=/path/to/test-requests.so. It builds against libweston 10 and 14. */
 
 #if __has_include(<libweston/desktop.h>)
@@ -36,13 +37,12 @@ struct requests {
 };
 
 /* The request's contents (a title, at most a line), or false when there is no request. */
-static bool take_request(const char* path, char* contents, size_t size) {
+static bool read_request(const char* path, char* contents, size_t size) {
     FILE* file = fopen(path, "r");
     if (file == NULL) return false;
     size_t n = fread(contents, 1, size - 1, file);
     contents[n] = '\0';
     fclose(file);
-    unlink(path);
     contents[strcspn(contents, "\n")] = '\0';
     return true;
 }
@@ -87,10 +87,11 @@ static int poll_requests(void* data) {
     struct requests* requests = data;
     char title[1024];
     if (unlink(requests->close) == 0) for_each_window(requests->compositor, close_window, NULL);
-    if (take_request(requests->activate, title, sizeof title)) {
+    if (read_request(requests->activate, title, sizeof title)) {
         struct activation activation = {title, false};
         for_each_window(requests->compositor, activate_window, &activation);
-        if (title[0] != '\0' && !activation.found) weston_log("test-requests: no window titled \"%s\" to activate\n", title);
+        /* A window shown a moment ago may not be on the screen yet: it is looked for again. */
+        if (title[0] == '\0' || activation.found) unlink(requests->activate);
     }
     wl_event_source_timer_update(requests->timer, 20);
     return 0;
