@@ -205,10 +205,10 @@ class ScreenReaderClient(unittest.TestCase):
         try:
             source = event.source
             parent = source.parent
-            self.events.append((event.type, source.getRoleName(), source.name, source.description,
+            self.events.append((event.type, source.getRole(), source.name, source.description,
                                 parent.name if parent else None))
         except Exception as error:  # the source may be gone already
-            self.events.append((event.type, "gone", str(error), "", None))
+            self.events.append((event.type, None, str(error), "", None))
 
     def application(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -227,14 +227,25 @@ class ScreenReaderClient(unittest.TestCase):
     def test_tree_names_every_control_and_the_board_has_the_focus(self):
         self.assertEqual(self.app.name, "morvex3d")
         window = self.app[0]
-        self.assertEqual((window.name, window.getRoleName()), ("Morvex 3D", "filler"))
-        buttons = pyatspi.findAllDescendants(window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-        self.assertEqual([b.name for b in buttons], ["More buttons", "New Game", "Help"])
-        self.assertEqual((self.board.getRoleName(), self.board.description), ("canvas", NO_GAME))
+        self.assertEqual((window.name, window.getRole()), ("Morvex 3D", pyatspi.ROLE_FILLER))
+        # The buttons a player finds on the screen and can press (a toolbar's hidden extension
+        # button is in the tree of some Qt releases, never showing).
+        buttons = pyatspi.findAllDescendants(window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                             and a.getState().contains(pyatspi.STATE_SHOWING))
+        self.assertEqual([b.name for b in buttons], ["New Game", "Help"])
+        for button in buttons:
+            action = button.queryAction()
+            self.assertIn("press", [action.getName(i).lower() for i in range(action.nActions)], button.name)
+        self.assertEqual((self.board.getRole(), self.board.description), (pyatspi.ROLE_CANVAS, NO_GAME))
         # What has the focus is the board's report, under the board, telling the board's text.
         self.assertEqual(self.focus_names()[-1], NO_GAME)
         self.assertEqual([e[4] for e in self.events if e[0] == "focus:"][-1], "Board")
         self.assertEqual(self.focused(), [NO_GAME])
+        # Pressed through the bus, as a screen reader's user presses it, New Game starts a game.
+        action = buttons[0].queryAction()
+        action.doAction([action.getName(i).lower() for i in range(action.nActions)].index("press"))
+        wait_until(lambda: self.board.description == FOUR_ENTER_GAME[0][1],
+                   lambda: "the board to tell a new game; it tells %r" % self.board.description)
         self.assertEqual(self.game.close(), 0)
 
     def test_four_enter_game_is_told_after_every_key(self):
@@ -256,13 +267,13 @@ class ScreenReaderClient(unittest.TestCase):
 
     def check_box(self):
         """The result box, read as a screen reader finds it: a dialog with its text and a named button."""
-        self.assertIn(("window:activate", "dialog"), [e[:2] for e in self.events])
+        self.assertIn(("window:activate", pyatspi.ROLE_DIALOG), [e[:2] for e in self.events])
         dialogs = [w for w in self.app if w.getRole() == pyatspi.ROLE_DIALOG]
         self.assertEqual(len(dialogs), 1)
         labels = pyatspi.findAllDescendants(dialogs[0], lambda a: a.getRole() == pyatspi.ROLE_LABEL)
         self.assertEqual([a.name for a in labels], ["YOU LOOSE! :("])
         self.assertIn("OK", self.focused())
-        self.assertEqual([e[1] for e in self.events if e[0] == "focus:"], ["filler", "push button"])
+        self.assertEqual([e[1] for e in self.events if e[0] == "focus:"], [pyatspi.ROLE_FILLER, pyatspi.ROLE_PUSH_BUTTON])
 
 
 class Orca(unittest.TestCase):

@@ -10,9 +10,11 @@
 #include "Tf_Main.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -66,19 +68,36 @@ private:
 // Whether the tests run on an X server; otherwise Qt talks to a Wayland compositor.
 inline bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// Shows a fresh main window and waits until it is exposed and has drawn its first frame.
+// Under Wayland, makes the window of this title the active one, or with none no window of the
+// program, as the player's click or turning to another program would. A compositor does that
+// through its seat; a headless weston has none, so the tests' module of weston's does it
+// (tests/app/weston-test-requests.c).
+inline void AskWestonToActivate(const QString& title) {
+    // Written whole under another name and then renamed, so that weston never reads half of it.
+    QSaveFile request(QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("activate-window")));
+    if (request.open(QIODevice::WriteOnly)) {
+        request.write(title.toUtf8());
+        (void)request.commit();
+    }
+}
+
+// Makes the window the active one, as the player's click would.
+inline void Activate(QWidget& window) {
+    if (OnX11())
+        window.activateWindow();
+    else
+        AskWestonToActivate(window.windowTitle());
+}
+
+// Shows a fresh main window and waits until it is exposed, active and has drawn its first frame.
 inline std::unique_ptr<app::Tf_Main> ShowMainWindow() {
     auto window = std::make_unique<app::Tf_Main>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-    if (OnX11()) {
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get(), 2000);
-    } else {
-        // A compositor gives a window the keyboard through its seat; a headless weston has none,
-        // so the window is made the active one here, as its focus would make it.
-        QApplication::setActiveWindow(window.get());
-    }
+    Activate(*window);
+    // Not isActiveWindow(): under Wayland that is true as soon as the compositor's word comes,
+    // before Qt has made the window the one that takes keys and shortcuts.
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 2000);
     (void)QTest::qWaitFor([&] { return window->GLSViewer->FramesDrawn() > 0; }, 5000);
     return window;
 }

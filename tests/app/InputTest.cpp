@@ -313,7 +313,9 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
     StartGame();
     for (int i = 0; i < 4; ++i) {
         // The previous turn is on the screen first.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Main->GLSViewer->FramesDrawn() > framesBeforeLastTurn; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Main->GLSViewer->FramesDrawn() > framesBeforeLastTurn; }, 3000))
+            << "no frame after " << (i == 0 ? "Ctrl+N" : "Enter ") << (i == 0 ? "" : std::to_string(i)) << ", "
+            << framesBeforeLastTurn << " drawn; the window active: " << (QApplication::activeWindow() == Main.get());
         framesBeforeLastTurn = Main->GLSViewer->FramesDrawn();
         PressKey(*Main, Qt::Key_Return);
     }

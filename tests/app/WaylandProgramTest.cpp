@@ -54,11 +54,8 @@ int PixelsOf(const QImage& screen, const QRect& area, const QColor& colour) {
 TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
     if (QGuiApplication::platformName() != QLatin1String("wayland"))
         GTEST_SKIP() << "runs on the Wayland leg's compositor (tools/with-weston)";
-    if (QStandardPaths::findExecutable(QStringLiteral("weston-screenshooter")).isEmpty())
-        GTEST_SKIP() << "weston-screenshooter is not installed";
-#ifndef MORVEX_WESTON_CLOSES_WINDOWS
-    GTEST_SKIP() << "no close-windows module for weston (libweston-10-dev is not installed)";
-#endif
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("weston-screenshooter")).isEmpty())
+        << "weston-screenshooter is not installed (package weston)";
     QTemporaryDir shots;
     ASSERT_TRUE(shots.isValid());
     // The empty board as the window draws it, in this process and on this compositor too: the

@@ -341,15 +341,14 @@ TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
 namespace {
 
 // Takes the keyboard from every window of the program, as when the player turns to another
-// program; under Wayland, where a headless compositor has no seat to do it, the way ShowMainWindow
-// gives it.
+// program.
 void TakeTheKeyboardFromEveryWindow() {
     if (OnX11()) {
         xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
         xcb_set_input_focus(x, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
         xcb_flush(x);
     } else {
-        QApplication::setActiveWindow(nullptr);
+        AskWestonToActivate(QString());
     }
 }
 
@@ -372,8 +371,7 @@ TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
     int piecesUnderTheBox = 0;
     closer.WhileOpen = [&](app::TMessageBox& box) {
         overNoWindow = box.parentWidget() == nullptr;
-        Main->activateWindow();  // as a click on its frame would
-        if (!OnX11()) QApplication::setActiveWindow(Main.get());
+        Activate(*Main);  // as a click on its frame would
         (void)QTest::qWaitFor([&] { return Main->isActiveWindow(); }, 500);
         PressKey(*Main, Qt::Key_Left);
         PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
