@@ -53,16 +53,17 @@ configure-run: deps-run
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Any sanitizer report fails its test: the first error ends the process with a non-zero status.
-# Leaks are checked everywhere. Mesa, Qt and the libraries under them leave some memory at exit
-# (tests/lsan.supp names them); with the stacks cut to the allocating function itself, those
-# names match only allocations made inside the libraries, never ones our code makes while they
-# call it (an event handler runs inside Qt's loop). For deeper allocation stacks when hunting a
-# fault, run the test again by hand with malloc_context_size=30. LeakSanitizer takes no range
-# from __tls_get_addr (intercept_tls_get_addr=0): GCC 12's runtime misreads a thread-local block
-# that malloc placed 16 bytes into a page, and its tracer crashed on the range it made of it
-# (tests/sanitizer/LeakCheckTest.cpp, docs/testing.md); what only such a block points to is still
-# found. Mesa's llvmpipe draws on the calling thread alone; the pictures are the same. The tests
+# The sanitized tree's settings, written here alone (make test, make soak-sanitized; by hand, copy
+# them). Any report fails its test: the first error ends the process with status 23. Leaks are
+# checked everywhere; tests/lsan.supp names what Mesa, Qt and the libraries under them leave at
+# exit, and with the stacks cut to the allocating function those names match only allocations
+# made inside the libraries, never ones our code makes while they call it (an event handler runs
+# inside Qt's loop); for deeper stacks when hunting a fault, run the test by hand with
+# malloc_context_size=30. intercept_tls_get_addr=0: GCC 12's runtime misreads a thread-local
+# block that malloc places 16 bytes into a page as a huge range, and the leak check's tracer
+# crashes on it; what only such a block points to is still found
+# (tests/sanitizer/LeakCheckTest.cpp). LP_NUM_THREADS=0: llvmpipe draws on the calling thread, so
+# no worker threads are left for the leak check to scan; the pictures are the same. The tests
 # that start Qt wait at the leak check for Qt's last thread to end
 # (tests/support/LeakCheckAfterTheLastThread.cpp).
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:exitcode=23:detect_leaks=1:malloc_context_size=2 \
