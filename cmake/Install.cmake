@@ -10,7 +10,9 @@ set(MORVEX_INSTALL_GAMESDIR games CACHE PATH "Games (games)")
 set(MORVEX_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/morvex3d)
 
 install(TARGETS morvex3d RUNTIME DESTINATION ${MORVEX_INSTALL_GAMESDIR})
-install(FILES data/morvex3d.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The manual page names the project's version, which CMake writes into it.
+configure_file(data/morvex3d.6.in ${PROJECT_BINARY_DIR}/data/morvex3d.6 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/data/morvex3d.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The project is its own upstream: the package's copyright and changelog are the project's.
 install(FILES debian/copyright debian/changelog DESTINATION ${MORVEX_INSTALL_DOCDIR})
 # The desktop entry names the icon by the application id.
