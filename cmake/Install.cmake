@@ -9,13 +9,16 @@ set(MORVEX_INSTALL_GAMESDIR games CACHE PATH "Games (games)")
 # Named after the package, as Debian names it, not after the CMake project.
 set(MORVEX_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/morvex3d)
 
-set(MORVEX_APP_ID org.morvex3d.Morvex3D)
-
 install(TARGETS morvex3d RUNTIME DESTINATION ${MORVEX_INSTALL_GAMESDIR})
-install(FILES data/morvex3d.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The manual page names the project's version, which CMake writes into it.
+configure_file(data/morvex3d.6.in ${PROJECT_BINARY_DIR}/data/morvex3d.6 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/data/morvex3d.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The project is its own upstream: the package's copyright and changelog are the project's.
 install(FILES debian/copyright debian/changelog DESTINATION ${MORVEX_INSTALL_DOCDIR})
-install(FILES data/${MORVEX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry names the icon by the application id.
+set(MORVEX_DESKTOP_ENTRY ${PROJECT_BINARY_DIR}/data/${MORVEX_APP_ID}.desktop)
+configure_file(data/${MORVEX_APP_ID}.desktop.in ${MORVEX_DESKTOP_ENTRY} @ONLY)
+install(FILES ${MORVEX_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The metainfo's homepage is the address the window's caption names.
 get_target_property(MORVEX_HOMEPAGE morvex_window_caption HOMEPAGE)
 set(MORVEX_METAINFO ${PROJECT_BINARY_DIR}/data/${MORVEX_APP_ID}.metainfo.xml)

@@ -28,7 +28,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The window has no icon of its own: it and the task-bar entry show the application's.
     setWindowIcon(QIcon(QStringLiteral(":/icons/morvex3d.png")));
     // Ties the windows to the installed desktop entry (and its icon on Wayland).
-    setDesktopFileName(QStringLiteral("org.morvex3d.Morvex3D"));
+    setDesktopFileName(QStringLiteral(MORVEX_APP_ID));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

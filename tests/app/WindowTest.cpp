@@ -418,5 +418,6 @@ TEST_F(Window, ButtonsAndWindowCarryAccessibleNames) {
     EXPECT_EQ(Main->tb_Help->accessibleName(), "Help");
     EXPECT_FALSE(Main->tb_NewGame->accessibleDescription().isEmpty());
     EXPECT_FALSE(Main->tb_Help->accessibleDescription().isEmpty());
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.morvex3d.Morvex3D");
+    // The install names the desktop entry after the same id.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), MORVEX_APP_ID);
 }

@@ -5,7 +5,8 @@
 # the libraries it declares, and that lintian finds no error and no warning in it.
 set -eu
 id=$1
-shift  # the rest: the icon's sizes in pixels
+version=$2
+shift 2  # the rest: the icon's sizes in pixels
 source=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -30,8 +31,7 @@ for library in libqt6widgets6 libqt6openglwidgets6 libqt6gui6 libopengl0; do
     echo "$depends" | grep -q "$library" || { echo "the package does not declare $library"; fail=1; }
 done
 [ "$(dpkg-deb -f "$deb" Package)" = morvex3d ] || { echo "wrong package name"; fail=1; }
-release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$source/data/$id.metainfo.xml.in")
-[ "$(dpkg-deb -f "$deb" Version)" = "$release" ] || { echo "the package's version is not the release $release"; fail=1; }
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "the package's version is not the project's $version"; fail=1; }
 # debian/control cannot read the address from CMake, so its Homepage is held to the metainfo's.
 homepage=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/metainfo/$id.metainfo.xml" |
     sed -n 's|.*<url type="homepage">\([^<]*\)</url>.*|\1|p')
