@@ -352,6 +352,38 @@ TEST_F(UnderOpenbox, TheFramesStandWhereTheyShould) {
     EXPECT_EQ(game.Process.exitCode(), 0);
 }
 
+// Beside a panel the box stands in the middle of what the panel leaves (the work area), not of
+// the whole screen, where it would stand half the panel's width off. The panel comes while the
+// program runs, as a desktop's panel may.
+TEST_F(UnderOpenbox, ABoxBesideAPanelIsCentredOnTheWorkArea) {
+    const char* display = Session->DisplayName();
+    TGame& game = *Game;
+    const unsigned long window = game.WaitForWindow(Caption);
+    ASSERT_NE(window, 0UL) << "no window appeared";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OuterFrame(display, window).Known; }, 10000));
+
+    constexpr int PanelWidth = 100;
+    const TLeftPanel panel(display, PanelWidth);
+    ASSERT_TRUE(panel.Shown());
+    TWorkArea area;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (area = WorkArea(display)).Known && area.X == PanelWidth; }, 10000))
+        << "openbox did not leave the panel's strip out of the work area";
+    ASSERT_EQ(QRect(area.X, area.Y, area.Width, area.Height), QRect(PanelWidth, 0, 1024 - PanelWidth, 768));
+
+    game.Xdotool({"mousemove", "--window", QString::number(window), "34", "12", "click", "1"});  // Help
+    const unsigned long box = game.WaitForWindow(BoxCaption, 10000);
+    ASSERT_NE(box, 0UL) << "the Help box did not appear";
+    TWindowFrame boxFrame;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (boxFrame = OuterFrame(display, box)).Known; }, 10000));
+    EXPECT_NEAR(boxFrame.X + boxFrame.Width / 2.0, PanelWidth + (1024 - PanelWidth) / 2.0, 1.0);
+    EXPECT_NEAR(boxFrame.Y + boxFrame.Height / 2.0, 768 / 2.0, 1.0);
+
+    ASSERT_TRUE(SendCloseRequest(box, display));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.WaitForWindow(BoxCaption, 0) == 0; }, 5000));
+    ASSERT_TRUE(game.CloseAndWait(window));
+    EXPECT_EQ(game.Process.exitCode(), 0);
+}
+
 TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {
     TProgramOptions options;
     options.Environment.remove(QStringLiteral("DISPLAY"));

@@ -199,3 +199,35 @@ std::vector<std::string> AllowedActions(const char* display, unsigned long windo
     }
     return names;
 }
+
+TLeftPanel::TLeftPanel(const char* display, int width) : Display(XOpenDisplay(display)) {
+    auto* connection = static_cast<::Display*>(Display);
+    if (connection == nullptr) return;
+    const Window root = DefaultRootWindow(connection);
+    const int height = DisplayHeight(connection, DefaultScreen(connection));
+    const Window panel =
+        XCreateSimpleWindow(connection, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0, 0);
+    const Atom dock = XInternAtom(connection, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(connection, panel, XInternAtom(connection, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then the start and end of each strip along its edge
+    const long strut[12] = {width, 0, 0, 0, 0, height - 1, 0, 0, 0, 0, 0, 0};
+    XChangeProperty(connection, panel, XInternAtom(connection, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 12);
+    XMapWindow(connection, panel);
+    XFlush(connection);
+}
+
+TLeftPanel::~TLeftPanel() {
+    if (Display != nullptr) XCloseDisplay(static_cast<::Display*>(Display));  // the panel goes with its connection
+}
+
+TWorkArea WorkArea(const char* display) {
+    const TConnection connection(display);
+    TWorkArea area;
+    if (connection.Display == nullptr) return area;
+    const std::vector<long> items =
+        Property(connection.Display, DefaultRootWindow(connection.Display), "_NET_WORKAREA", XA_CARDINAL, 4);
+    if (items.size() == 4) area = {true, int(items[0]), int(items[1]), int(items[2]), int(items[3])};
+    return area;
+}

@@ -83,3 +83,29 @@ TMotifHints MotifHints(const char* display, unsigned long window);
 // The names of what the window manager lets a player do with the window (_NET_WM_ALLOWED_ACTIONS),
 // such as "_NET_WM_ACTION_CLOSE".
 std::vector<std::string> AllowedActions(const char* display, unsigned long window);
+
+// A panel along the screen's left edge, `width` pixels wide and as tall as the screen: a dock
+// window (_NET_WM_WINDOW_TYPE_DOCK) that reserves its strip (_NET_WM_STRUT_PARTIAL), as a desktop's
+// panel does. It is mapped while this lives; Shown is false when the display cannot be opened.
+class TLeftPanel {
+public:
+    TLeftPanel(const char* display, int width);
+    ~TLeftPanel();
+    TLeftPanel(const TLeftPanel&) = delete;
+    TLeftPanel& operator=(const TLeftPanel&) = delete;
+    bool Shown() const { return Display != nullptr; }
+
+private:
+    void* Display;
+};
+
+// The work area the window manager gives the first desktop (_NET_WORKAREA); Known is false while
+// it gives none.
+struct TWorkArea {
+    bool Known = false;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+};
+TWorkArea WorkArea(const char* display);
