@@ -218,27 +218,17 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
     const std::vector<Ending> endings = {
         {"YOU WIN! :)",
          [&] {
-             Main->Session().Change([&](game::TGame& g) {
-                 PlaceBoard(g, {"XXX. .... .... ....", "................", "................", "................"});
-             });
-             PutCursor({3, 0, 0});
+             Main->Session().Change([](game::TGame& g) { PlaceSetUp(g, HumanToWin); });
              PressKey(*Main, Qt::Key_Return);
          }},
         {"YOU LOOSE! :(",
          [&] {
-             // The computer holds three of the row along z at x = 3, y = 3 and completes it.
-             Main->Session().Change([&](game::TGame& g) {
-                 PlaceBoard(g, {"X... .... .... ....", "................", "................", "...O ...O ...O ...."});
-             });
-             PutCursor({1, 0, 0});
+             Main->Session().Change([](game::TGame& g) { PlaceSetUp(g, ComputerToWin); });
              PressKey(*Main, Qt::Key_Return);
          }},
         {"GAME OVER!",
          [&] {
-             TBoardLayers layers = DrawnBoard;
-             layers[3][0] = '.';
-             Main->Session().Change([&](game::TGame& g) { PlaceBoard(g, layers); });
-             PutCursor({0, 3, 0});
+             Main->Session().Change([](game::TGame& g) { PlaceSetUp(g, HumanToFillTheBoard); });
              PressKey(*Main, Qt::Key_Return);
          }},
     };
@@ -321,8 +311,7 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
     }
     EXPECT_TRUE(repaintedBehindBox);
     ASSERT_EQ(closer.Texts(), std::vector<QString>{"YOU LOOSE! :("});
-    EXPECT_EQ(BoardLayers(Main->Session().Game()),
-              (TBoardLayers{"XX.. X... X... O...", ".... .... O... ....", ".... O... .... ....", "O... .... .... ...."}));
+    EXPECT_EQ(BoardLayers(Main->Session().Game()), FourTurnLoss);
     ASSERT_FALSE(frameBehindBox.isNull());
 
     // Every computer piece is on the won line, so all of them show aqua and none blue.

@@ -45,7 +45,7 @@ TEST_F(Evaluate, ScoresFollowTheLineValues) {
     };
     const std::vector<Case> cases = {
         {"one human piece",
-         {"X... .... .... ....", "................", "................", "................"},
+         OneHumanPiece,
          {{{0, 0, 0}, 70},
           {{0, 0, 1}, 13},
           {{0, 1, 0}, 13},

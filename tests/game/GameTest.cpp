@@ -85,8 +85,7 @@ TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
                                         "message YOU LOOSE! :(", "cursor (1,0,1)"}));
     // The marker still jumps after the game has ended, to the first free point in (y, x, z) order.
     EXPECT_EQ(CursorCell(), (TCellPos{1, 0, 1}));
-    EXPECT_EQ(BoardLayers(Game),
-              (TBoardLayers{"XX.. X... X... O...", ".... .... O... ....", ".... O... .... ....", "O... .... .... ...."}));
+    EXPECT_EQ(BoardLayers(Game), FourTurnLoss);
 }
 
 TEST_F(Turn, TheCursorFillsAFloorBeforeItClimbs) {
@@ -124,8 +123,7 @@ TEST_F(Turn, PlacingOnAnOccupiedPointChangesNothing) {
 
 TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
     Game.NewGame();
-    PlaceBoard(Game, {"XXX. .... .... ....", "................", "................", "................"});
-    MoveCursor({3, 0, 0});
+    PlaceSetUp(Game, HumanToWin);
     const auto seed = Game.RandomSeed;
     Game.PlayTurn();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"YOU WIN! :)"}));
@@ -138,8 +136,7 @@ TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
 TEST_F(Turn, TheCompletedLineIsTheOneThatWon) {
     Game.NewGame();
     EXPECT_EQ(Game.CompletedLine(), nullptr);
-    PlaceBoard(Game, {"XXX. .... .... ....", "................", "................", "................"});
-    MoveCursor({3, 0, 0});
+    PlaceSetUp(Game, HumanToWin);
     Game.PlayTurn();
     const game::TLine* line = Game.CompletedLine();
     ASSERT_NE(line, nullptr);
@@ -177,11 +174,9 @@ TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
 
 TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
     Game.NewGame();
-    TBoardLayers layers = DrawnBoard;
-    layers[3][0] = '.';  // (0,3,0) is the human's in the drawn board
-    PlaceBoard(Game, layers);
+    PlaceBoard(Game, HumanToFillTheBoard.Board);
     Game.MoveCursorToFirstFree();
-    ASSERT_EQ(CursorCell(), (TCellPos{0, 3, 0}));
+    ASSERT_EQ(CursorCell(), HumanToFillTheBoard.Cursor);
     Game.PlayTurn();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"GAME OVER!"}));
     EXPECT_TRUE(Game.GameOver);
@@ -190,7 +185,7 @@ TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
 
 TEST_F(NewGame, ResetsEverythingButTheRandomSource) {
     Game.NewGame();
-    for (int i = 0; i < 4; ++i) Game.PlayTurn();
+    PlayFourTurnLoss(Game);
     ASSERT_TRUE(Game.GameOver);
     const auto seed = Game.RandomSeed;
     ClearRecords();
@@ -268,7 +263,7 @@ TEST_F(ComputerMove, AnswersEveryTurnUntilALineIsWonOrTheBoardIsFull) {
 
 TEST_F(ComputerMove, ASecondGameMeetsTheDrawsAfterTheFirst) {
     Game.NewGame();
-    for (int i = 0; i < 4; ++i) Game.PlayTurn();
+    PlayFourTurnLoss(Game);
     Game.NewGame();
     Game.PlayTurn();  // the same nine candidates as in the first game, but the fifth draw picks index 2
     EXPECT_EQ(Game.BestCells.size(), 9u);

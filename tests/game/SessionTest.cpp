@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-using game::TCellPos;
 using game::TModifierState;
 
 namespace {
@@ -76,10 +75,7 @@ TEST_F(Session, InputIsHandedOverAsTheEventsItMade) {
     EXPECT_EQ(Last.front(), "place (1,1,0)");
 
     Play.NewGame();
-    Play.Change([](game::TGame& g) {
-        PlaceBoard(g, {"XXX. .... .... ....", "................", "................", "................"});
-        PutCursor(g, {3, 0, 0});
-    });
+    Play.Change([](game::TGame& g) { PlaceSetUp(g, HumanToWin); });
     Play.KeyDown(game::VK_RETURN, None);
     ASSERT_TRUE(Play.Game().GameOver);
     const int handed = Handed;
@@ -160,33 +156,26 @@ TEST_F(Session, TheBoardIsToldAfterEveryKeyThatChangesIt) {
 
 // Boards reached by one Enter from a set-up, and the text that tells them.
 TEST_F(Session, TheTextTellsTheEndOfTheGameAndWhatStandsAtTheCursor) {
-    TBoardLayers full = DrawnBoard;
-    full[3][0] = '.';  // (0,3,0), the human's in the drawn board
     const struct {
         const char* Name;
-        TBoardLayers Board;
-        TCellPos Cursor;
+        TSetUp SetUp;
         std::string Text;
     } cases[] = {
         {"the human completes a row along x",
-         {"XXX. .... .... ....", "................", "................", "................"},
-         {3, 0, 0},
+         HumanToWin,
          "Game over: you completed the line from x 0, y 0, z 0 to x 3, y 0, z 0. " + Hint},
         {"the computer completes a row along z",
-         {"X... .... .... ....", "................", "................", "...O ...O ...O ...."},
-         {1, 0, 0},
+         ComputerToWin,
          "Game over: the computer completed the line from x 3, y 3, z 0 to x 3, y 3, z 3. " + Hint},
-        {"the human fills the board", full, {0, 3, 0}, "Game over: the board is full. " + Hint},
+        {"the human fills the board", HumanToFillTheBoard, "Game over: the board is full. " + Hint},
         {"Enter on the human's own piece",
-         {"X... .... .... ....", "................", "................", "................"},
-         {0, 0, 0},
+         {OneHumanPiece, {0, 0, 0}},
          "Computer played x 0, y 0, z 3. x 0, y 0, z 1: empty."},
     };
     for (const auto& c : cases) {
         Play.NewGame();
         Play.Change([&](game::TGame& g) {
-            PlaceBoard(g, c.Board);
-            PutCursor(g, c.Cursor);
+            PlaceSetUp(g, c.SetUp);
         });
         Told.clear();
         Play.KeyDown(game::VK_RETURN, None);

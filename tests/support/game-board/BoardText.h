@@ -19,6 +19,36 @@ using TBoardLayers = std::array<std::string, 4>;
 inline const TBoardLayers DrawnBoard = {"XOOO XXXO XXOX OOXO", "XXXO OOXO XXOX XXOX", "OOXX OOOX XOXO OXOX",
                                         "XOOO XOOX OXXO OXOX"};
 
+// Where a program's first game stands after four Enters from its start (PlayFourTurnLoss): the
+// computer has completed its line from (0,3,0) to (0,0,3).
+inline const TBoardLayers FourTurnLoss = {"XX.. X... X... O...", ".... .... O... ....", ".... O... .... ....",
+                                          "O... .... .... ...."};
+
+// The human's piece on (0,0,0) and nothing else.
+inline const TBoardLayers OneHumanPiece = {"X... .... .... ....", "................", "................", "................"};
+
+// A board and the free point the cursor stands on: one Enter from the end of the game.
+struct TSetUp {
+    TBoardLayers Board;
+    game::TCellPos Cursor;
+};
+
+// Enter completes the human's row along x at y = 0, z = 0.
+inline const TSetUp HumanToWin = {{"XXX. .... .... ....", "................", "................", "................"}, {3, 0, 0}};
+
+// Enter plays a point that decides nothing; the computer holds three of the row along z at
+// x = 3, y = 3 and completes it in its answer.
+inline const TSetUp ComputerToWin = {{"X... .... .... ....", "................", "................", "...O ...O ...O ...."},
+                                     {1, 0, 0}};
+
+// The drawn board with the human's (0,3,0) free: Enter fills the board without a line.
+inline const TSetUp HumanToFillTheBoard = {[] {
+                                               TBoardLayers layers = DrawnBoard;
+                                               layers[3][0] = '.';
+                                               return layers;
+                                           }(),
+                                           {0, 3, 0}};
+
 // Places the pieces through PlacePiece, so the view gets its spheres as in a real game.
 inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
     for (std::uint8_t y = 0; y < 4; ++y) {
@@ -43,6 +73,18 @@ inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
 inline void PutCursor(game::TGame& g, game::TCellPos p) {
     g.Cursor = p;
     g.Events.push_back(game::TEvent::CursorMoved(p));
+}
+
+// Places the set-up's pieces and puts the cursor on its point.
+inline void PlaceSetUp(game::TGame& g, const TSetUp& setUp) {
+    PlaceBoard(g, setUp.Board);
+    PutCursor(g, setUp.Cursor);
+}
+
+// The four turns of a program's first game, each where the cursor goes: they end on FourTurnLoss.
+// Other draws of the computer's may give another board, or none that ends the game.
+inline void PlayFourTurnLoss(game::TGame& g) {
+    for (int i = 0; i < 4; ++i) g.PlayTurn();
 }
 
 // The points either player holds.
