@@ -8,6 +8,7 @@ id=$1
 version=$2
 shift 2  # the rest: the icon's sizes in pixels
 source=$(cd "$(dirname "$0")/../.." && pwd)
+. "$source/tests/desktop/installed-files.sh"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck "$source/tools/build-package" "$out" >"$out/build.log" 2>&1 ||
@@ -18,15 +19,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 
 fail=0
-expected="./usr/games/morvex3d ./usr/share/man/man6/morvex3d.6.gz
-./usr/share/doc/morvex3d/copyright ./usr/share/doc/morvex3d/changelog.gz
-./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
-./usr/share/icons/hicolor/scalable/apps/$id.svg"
-for size in "$@"; do expected="$expected ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"; done
-expected=$(printf '%s\n' $expected | sort)
-files=$(echo "$contents" | awk '$1 !~ /^d/ {print $6}' | sort)
-[ "$files" = "$expected" ] || { echo "the package's files differ from the expected ones:"; \
-    echo "$expected" > "$out/expected"; echo "$files" | diff "$out/expected" - ; fail=1; }
+# The files below /usr, the manual page and the changelog compressed as dh_compress leaves them.
+installed_files "$id" "$@" | sed -e 's|^|./usr/|' -e 's|/man6/.*\.6$|&.gz|' -e 's|/changelog$|&.gz|' | sort >"$out/expected"
+echo "$contents" | awk '$1 !~ /^d/ {print $6}' | sort >"$out/files"
+same_files "the package's files" "$out/expected" "$out/files" || fail=1
 for library in libqt6widgets6 libqt6openglwidgets6 libqt6gui6 libopengl0; do
     echo "$depends" | grep -q "$library" || { echo "the package does not declare $library"; fail=1; }
 done

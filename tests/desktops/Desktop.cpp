@@ -3,6 +3,8 @@
 
 #include "Desktop.h"
 
+#include "OwnXServer.h"
+
 #include "fake-input-client-protocol.h"
 
 #include <QDBusConnectionInterface>
@@ -24,7 +26,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <linux/input-event-codes.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,20 +39,6 @@
 #include <thread>
 
 namespace {
-
-// Whatever the test started dies with it, even when the test itself is killed outright.
-void DieWithTheTest(QProcess& process) {
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-}
-
-void Stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
 
 // The Xwayland the compositor started: its display and, where it has one, its auth file.
 bool FindXwayland(qint64 compositor, QString& display, QString& authority) {
@@ -360,7 +347,7 @@ public:
         if (XScreen) xcb_disconnect(XScreen);
         // KWin first: it would end badly on losing its X server.
         Stop(Compositor);
-        Stop(XServer);
+        XServer.reset();
     }
 
     bool Start() {
@@ -376,7 +363,7 @@ public:
         QStringList backEnd{"--virtual"};
         if (MajorVersion >= 6) {
             if (!StartXServer()) return false;
-            backEnd = QStringList{"--x11-display", XScreenDisplay};
+            backEnd = QStringList{"--x11-display", XServer->Display};
         }
         if (!StartCompositor(kwin, backEnd + QStringList{"--width", "1280", "--height", "1024", "--socket", Socket, "--xwayland"},
                              QStringLiteral("org.kde.KWin"), [] { return true; }))
@@ -428,19 +415,16 @@ protected:
 
 private:
     bool StartXServer() {
-        XServer.setProcessEnvironment(Environment);
-        DieWithTheTest(XServer);
-        // The display number, on its standard output, once it takes clients.
-        XServer.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!XServer.waitForStarted(10000)) return Fail(QStringLiteral("Xvfb did not start (package xvfb)"));
-        QElapsedTimer clock;
-        clock.start();
-        while (!XServer.canReadLine() && XServer.state() == QProcess::Running && clock.elapsed() < 20000) XServer.waitForReadyRead(100);
-        const QByteArray number = XServer.readLine().trimmed();
-        if (number.isEmpty()) return Fail("Xvfb gave no display: " + XServer.readAllStandardError());
-        XScreenDisplay = ':' + QString::fromLatin1(number);
-        XScreen = xcb_connect(XScreenDisplay.toLatin1().constData(), nullptr);
-        if (xcb_connection_has_error(XScreen)) return Fail("cannot connect to Xvfb on " + XScreenDisplay);
+        TXServerOptions options;
+        options.Screen = QStringLiteral("1280x1024x24");
+        options.NoReset = false;
+        options.DiesWithTheTest = true;
+        options.HoldsAConnection = false;  // XScreen is its connection
+        options.Environment = Environment;
+        XServer = std::make_unique<TOwnXServer>(options);
+        if (XServer->Display.isEmpty()) return Fail(XServer->Failure);
+        XScreen = xcb_connect(XServer->DisplayName(), nullptr);
+        if (xcb_connection_has_error(XScreen)) return Fail("cannot connect to Xvfb on " + XServer->Display);
         return true;
     }
 
@@ -491,8 +475,7 @@ private:
 
     wl_display* Display = nullptr;
     org_kde_kwin_fake_input* FakeInput = nullptr;
-    QProcess XServer;
-    QString XScreenDisplay;
+    std::unique_ptr<TOwnXServer> XServer;
     xcb_connection_t* XScreen = nullptr;
 };
 

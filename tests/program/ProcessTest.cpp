@@ -6,7 +6,6 @@
 // frames stand and what their title bars offer.
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPoint>
 #include <QRect>
@@ -17,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "OwnXServer.h"
 #include "RunningProgram.h"
 #include "WindowCaption.h"
 #include "XClient.h"
@@ -48,44 +48,12 @@ bool Installed(std::initializer_list<const char*> tools, std::string& missing) {
     return missing.empty();
 }
 
-// An X server of the test's own (1024 x 768), started with the extra arguments given; Display is
-// empty when it did not come up.
-class TOwnXServer {
-public:
-    explicit TOwnXServer(const QStringList& extraArguments = {}) {
-        Server.start(QStringLiteral("Xvfb"),
-                     QStringList{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"} + extraArguments);
-        if (!Server.waitForStarted(10000)) return;
-        QElapsedTimer clock;
-        clock.start();
-        while (!Server.canReadLine() && clock.elapsed() < 20000) Server.waitForReadyRead(200);
-        const QByteArray number = Server.readLine().trimmed();
-        if (number.isEmpty()) return;
-        Display = ":" + QString::fromLatin1(number);
-        Connection = std::make_unique<TDisplayConnection>(Display.toLocal8Bit().constData());
-    }
-    ~TOwnXServer() {
-        Connection.reset();
-        Server.terminate();
-        Server.waitForFinished(5000);
-    }
-    TOwnXServer(const TOwnXServer&) = delete;
-    TOwnXServer& operator=(const TOwnXServer&) = delete;
-
-    QString Display;
-
-private:
-    QProcess Server;
-    std::unique_ptr<TDisplayConnection> Connection;  // see TDisplayConnection
-};
-
 // openbox on an X server of the test's own; both stop with the object. Running tells whether the
 // window manager came up.
 class TOpenboxSession {
 public:
     TOpenboxSession() {
         if (Server.Display.isEmpty()) return;
-        DisplayBytes = Server.Display.toLocal8Bit();
         WindowManager.setProcessEnvironment(EnvironmentWithDisplay(Server.Display));
         WindowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         WindowManager.start(QStringLiteral("openbox"), {"--sm-disable"});
@@ -100,13 +68,13 @@ public:
     TOpenboxSession& operator=(const TOpenboxSession&) = delete;
 
     const QString& Display() const { return Server.Display; }
-    const char* DisplayName() const { return DisplayBytes.constData(); }
+    const char* DisplayName() const { return Server.DisplayName(); }
+    const QString& ServerFailure() const { return Server.Failure; }
     bool Running = false;
 
 private:
-    TOwnXServer Server;
+    TOwnXServer Server;  // 1024 x 768
     QProcess WindowManager;
-    QByteArray DisplayBytes;
 };
 
 // Motif's decoration and function bits, as window managers read them from _MOTIF_WM_HINTS.
@@ -201,7 +169,7 @@ protected:
         std::string missing;
         if (!Installed({"xdotool", "Xvfb", "openbox"}, missing)) GTEST_SKIP() << missing << " is not installed";
         Session = std::make_unique<TOpenboxSession>();
-        ASSERT_FALSE(Session->Display().isEmpty()) << "Xvfb did not start";
+        ASSERT_FALSE(Session->Display().isEmpty()) << Session->ServerFailure().toStdString();
         ASSERT_TRUE(Session->Running) << "openbox did not start";
         TProgramOptions options;
         options.Display = Session->Display();
@@ -300,9 +268,11 @@ TEST(Program, WithoutOpenGLSaysSoAndExitsNonZero) {
 TEST(Program, OnAnXServerWithoutGlxItDrawsTheBoard) {
     std::string missing;
     if (!Installed({"xdotool", "Xvfb"}, missing)) GTEST_SKIP() << missing << " is not installed";
-    const TOwnXServer server({"-extension", "GLX"});
-    ASSERT_FALSE(server.Display.isEmpty()) << "Xvfb did not start";
-    ASSERT_FALSE(ServerHasExtension(server.Display.toLocal8Bit().constData(), "GLX"));
+    TXServerOptions withoutGlx;
+    withoutGlx.Arguments = {"-extension", "GLX"};
+    const TOwnXServer server(withoutGlx);
+    ASSERT_FALSE(server.Display.isEmpty()) << server.Failure.toStdString();
+    ASSERT_FALSE(ServerHasExtension(server.DisplayName(), "GLX"));
 
     TProgramOptions options;
     options.Display = server.Display;
