@@ -53,8 +53,8 @@ private:
     void KeepOwnSize(bool keep);
     void CentreContents();
 
-    // The window systems on which a box comes back in its own way (BringBack), told apart once,
-    // when the box is made.
+    // The window systems on which a box comes back in its own way, from a minimise (BringBack)
+    // and from the maximised state, told apart once, when the box is made.
     enum class TWindowSystem { X11, Wayland };
 
     const TWindowSystem System;
