@@ -24,7 +24,8 @@
 
 namespace app {
 
-TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError) : QDialog(parent) {
+TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError)
+    : QDialog(parent), System(OnWayland() ? TWindowSystem::Wayland : TWindowSystem::X11) {
     setWindowTitle(ApplicationTitle());
     setModal(true);
     setWindowModality(Qt::ApplicationModal);
@@ -88,12 +89,6 @@ void TMessageBox::CentreOn(const QScreen& screen) {
     move(frame.topLeft());
 }
 
-namespace {
-
-bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
-
-}  // namespace
-
 int TMessageBox::Run() {
     QEventLoop loop;
     Loop = &loop;
@@ -144,7 +139,7 @@ void TMessageBox::WindowStateChanged(Qt::WindowState state) {
     } else if (Enlarged) {
         // Back to the own size once the window system has given it back (on X11 the box takes it).
         layout()->setContentsMargins(OwnMargins);
-        if (!OnWayland() || size() == OwnSize) KeepOwnSize(true);
+        if (System == TWindowSystem::X11 || size() == OwnSize) KeepOwnSize(true);
     }
 }
 
@@ -184,21 +179,27 @@ void TMessageBox::QueueBringBack() {
     QTimer::singleShot(0, this, &TMessageBox::BringBack);
 }
 
-// On Wayland the program is not told that the compositor has minimised the box, and has no way
-// back to a minimised window but showing it anew. On X11 the box asks to be mapped again, which
-// window managers take as restoring it; a box unmapped and mapped anew would be managed as a new
-// dialog instead, and KWin, which minimises the window with its modal box, keeps a new dialog of
-// a minimised window minimised.
 void TMessageBox::BringBack() {
     BringBackAhead = false;
     if (!isVisible()) return;
-    if (OnWayland() || isMinimized()) {
-        Returning = true;
-        if (OnWayland()) hide();
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        if (OnWayland()) show();
-        Returning = false;
+    Returning = true;
+    switch (System) {
+        case TWindowSystem::Wayland:
+            // The program is not told that the compositor has minimised the box, and has no way
+            // back to a minimised window but showing it anew.
+            hide();
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            break;
+        case TWindowSystem::X11:
+            // The box asks to be mapped again, which window managers take as restoring it; a box
+            // unmapped and mapped anew would be managed as a new dialog instead, and KWin, which
+            // minimises the window with its modal box, keeps a new dialog of a minimised window
+            // minimised.
+            if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+            break;
     }
+    Returning = false;
     AwaitingFocus = true;
     raise();
     activateWindow();

@@ -53,6 +53,11 @@ private:
     void KeepOwnSize(bool keep);
     void CentreContents();
 
+    // The window systems on which a box comes back in its own way, from a minimise (BringBack)
+    // and from the maximised state, told apart once, when the box is made.
+    enum class TWindowSystem { X11, Wayland };
+
+    const TWindowSystem System;
     QLabel* Label;
     QPushButton* Ok;
     QMargins OwnMargins;          // the layout's margins at the box's own size

@@ -16,6 +16,8 @@
 
 namespace app {
 
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
 TWindowPlatform::TWindowPlatform(QWidget& window, QSize designedSize) : Window(window), DesignedSize(designedSize) {
     ApplyFixedSize(true);
     window.installEventFilter(this);
@@ -29,8 +31,6 @@ void TWindowPlatform::ApplyFixedSize(bool fixed) {
         Window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }
-
-bool TWindowPlatform::OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 bool TWindowPlatform::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &Window) return false;

@@ -24,13 +24,15 @@ protected:
 private:
     void ApplyFixedSize(bool fixed);
     void WindowStateChanged(Qt::WindowState state);
-    static bool OnWayland();
 
     QWidget& Window;
     const QSize DesignedSize;
     bool FirstPaintPending = false;  // from the window being shown to its first paint
     bool FixedSizePending = false;   // from leaving the maximised state to the designed size
 };
+
+// Whether Qt talks to a Wayland compositor; otherwise to an X server.
+bool OnWayland();
 
 // Once a modal box over the window has closed: on X11, where the X server has left the keyboard
 // with the window already, makes Qt take the window for the active one (see WindowPlatform.cpp).
