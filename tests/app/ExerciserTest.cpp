@@ -15,6 +15,7 @@
 
 #include "BoardText.h"
 #include "EventText.h"
+#include "Expected.h"
 
 #include <QToolButton>
 
@@ -307,8 +308,8 @@ struct TExerciser {
         std::string why;
         for (const auto& box : Closer.Boxes) {
             const QString& t = box.Text;
-            if (t != "YOU WIN! :)" && t != "YOU LOOSE! :(" && t != "GAME OVER!" &&
-                t != app::TMessageBox::DisplayText(app::Tf_Main::HelpText) && t != TThrowOnF12::Failure && why.empty())
+            if (t != expected::YouWin && t != expected::YouLose && t != expected::GameOver && t != expected::HelpText &&
+                t != TThrowOnF12::Failure && why.empty())
                 why = "a box said \"" + t.toStdString() + "\"";
             ++BoxesSeen;
             FailuresShown += t == TThrowOnF12::Failure;

@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "BoardText.h"
+#include "Expected.h"
 
 #include "scene/CameraMaths.h"
 
@@ -216,7 +217,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         std::function<void()> Reach;
     };
     const std::vector<Ending> endings = {
-        {"YOU WIN! :)",
+        {expected::YouWin,
          [&] {
              Main->Session().Change([&](game::TGame& g) {
                  PlaceBoard(g, {"XXX. .... .... ....", "................", "................", "................"});
@@ -224,7 +225,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
              PutCursor({3, 0, 0});
              PressKey(*Main, Qt::Key_Return);
          }},
-        {"YOU LOOSE! :(",
+        {expected::YouLose,
          [&] {
              // The computer holds three of the row along z at x = 3, y = 3 and completes it.
              Main->Session().Change([&](game::TGame& g) {
@@ -233,7 +234,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
              PutCursor({1, 0, 0});
              PressKey(*Main, Qt::Key_Return);
          }},
-        {"GAME OVER!",
+        {expected::GameOver,
          [&] {
              TBoardLayers layers = DrawnBoard;
              layers[3][0] = '.';
@@ -320,7 +321,7 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
         PressKey(*Main, Qt::Key_Return);
     }
     EXPECT_TRUE(repaintedBehindBox);
-    ASSERT_EQ(closer.Texts(), std::vector<QString>{"YOU LOOSE! :("});
+    ASSERT_EQ(closer.Texts(), std::vector<QString>{expected::YouLose});
     EXPECT_EQ(BoardLayers(Main->Session().Game()),
               (TBoardLayers{"XX.. X... X... O...", ".... .... O... ....", ".... O... .... ....", "O... .... .... ...."}));
     ASSERT_FALSE(frameBehindBox.isNull());

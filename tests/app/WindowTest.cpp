@@ -5,7 +5,7 @@
 
 #include "Application.h"
 #include "BoardText.h"
-#include "WindowCaption.h"
+#include "ExpectedQt.h"
 
 #include <QAction>
 #include <QScreen>
@@ -42,19 +42,19 @@ void SendAPicture(QWidget& window) { window.repaint(); }
 }  // namespace
 
 TEST_F(Window, KeepsItsDesignedGeometry) {
-    EXPECT_EQ(Main->size(), QSize(535, 472));
+    EXPECT_EQ(Main->size(), expected::ClientSize);
     EXPECT_EQ(Main->minimumSize(), Main->maximumSize());
     if (OnX11()) {  // under Wayland the position is the compositor's choice
-        EXPECT_EQ(Main->frameGeometry().topLeft(), QPoint(286, 127));
+        EXPECT_EQ(Main->frameGeometry().topLeft(), expected::WindowPosition);
     }
-    EXPECT_EQ(InClient(Main->tb_Toolbar), QRect(0, 0, 535, 24));
+    EXPECT_EQ(InClient(Main->tb_Toolbar), QRect(0, 0, expected::ClientWidth, 24));
     EXPECT_EQ(InClient(Main->tb_NewGame).size(), QSize(23, 22));
     EXPECT_EQ(InClient(Main->tb_Help).size(), QSize(23, 22));
     EXPECT_EQ(InClient(Main->tb_NewGame).x(), 0);
     EXPECT_EQ(InClient(Main->tb_Help).x(), 23);
-    EXPECT_EQ(InClient(Main->p_GLSViewer), QRect(0, 24, 535, 448));
-    EXPECT_EQ(InClient(Main->GLSViewer), QRect(2, 26, 531, 444));
-    EXPECT_EQ(Main->windowTitle(), app::WindowCaption);
+    EXPECT_EQ(InClient(Main->p_GLSViewer), QRect(0, 24, expected::ClientWidth, expected::ClientHeight - 24));
+    EXPECT_EQ(InClient(Main->GLSViewer), QRect(QPoint(2, 26), expected::ViewSize));
+    EXPECT_EQ(Main->windowTitle(), expected::Caption);
 }
 
 // Frames come from changes only: none while nothing happens, one for a change, and a burst of
@@ -107,15 +107,15 @@ TEST_F(Window, MaximisingEnlargesTheView) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
         way.Ask(Qt::WindowMaximized);
-        (void)QTest::qWaitFor([&] { return Main->GLSViewer->width() > 531; }, 3000);
+        (void)QTest::qWaitFor([&] { return Main->GLSViewer->width() > expected::ViewWidth; }, 3000);
         SendAPicture(*Main);
-        EXPECT_GT(Main->GLSViewer->width(), 531);
-        EXPECT_GT(Main->GLSViewer->height(), 444);
+        EXPECT_GT(Main->GLSViewer->width(), expected::ViewWidth);
+        EXPECT_GT(Main->GLSViewer->height(), expected::ViewHeight);
         EXPECT_EQ(Main->tb_Toolbar->height(), 24);
         way.Ask(Qt::WindowNoState);
-        (void)QTest::qWaitFor([&] { return Main->size() == QSize(535, 472); }, 3000);
+        (void)QTest::qWaitFor([&] { return Main->size() == expected::ClientSize; }, 3000);
         SendAPicture(*Main);
-        EXPECT_EQ(Main->size(), QSize(535, 472));
+        EXPECT_EQ(Main->size(), expected::ClientSize);
         EXPECT_EQ(Main->minimumSize(), Main->maximumSize());
     }
 }
@@ -166,8 +166,7 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     Main->tb_Help->click();
     ASSERT_EQ(closer.Boxes.size(), 1u);
     EXPECT_EQ(closer.Boxes[0].Title, app::ApplicationTitle());
-    EXPECT_EQ(closer.Boxes[0].Text,
-              "New Game -> CTRL+N\n\nMove -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\n\nRotate -> with mouse or CTRL+Arrows");
+    EXPECT_EQ(closer.Boxes[0].Text, expected::HelpText);
     EXPECT_EQ(lines, 5);  // three lines with an empty one between each two
     EXPECT_FALSE(hasIcon);
     EXPECT_EQ(Main->Session().Game().Cursor, std::nullopt);  // Help changes nothing of the game
@@ -185,7 +184,7 @@ TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
         QString Text;
         bool Wraps;
     } cases[] = {
-        {"one line", QStringLiteral("YOU LOOSE! :("), false},
+        {"one line", QString(expected::YouLose), false},
         {"a line half as wide as the limit", word.repeated(limit / 2 / metrics.horizontalAdvance(word)).trimmed(), false},
         {"a line three times the limit", word.repeated(words).trimmed(), true},
     };
@@ -382,7 +381,7 @@ TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
             QTest::mouseClick(Main->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                               Main->tb_Help->mapTo(Main.get(), Main->tb_Help->rect().center()));
             for (const auto& b : underTheBox.Boxes)
-                if (b.Text == app::TMessageBox::DisplayText(app::Tf_Main::HelpText)) helpOpened = true;
+                if (b.Text == expected::HelpText) helpOpened = true;
         }
         cursorUnderTheBox = CursorAt(*Main);
         piecesUnderTheBox = PieceCount(Main->Session().Game());
