@@ -17,15 +17,12 @@ namespace {
 
 using scene::TVec3;
 
-struct Input : ::testing::Test {
+struct Input : ::testing::Test, TDrivenWindow {
     void SetUp() override {
         Main = ShowMainWindow();
         ASSERT_NE(Main, nullptr) << "the main window was never exposed";
     }
 
-    TVec3 Cursor() const { return CursorAt(*Main); }
-    void PutCursor(TVec3 at) { PutCursorAt(*Main, at); }
-    TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
     // Where the camera goes from `from` by the given orbit steps, worked out on a scene of its own.
     static TVec3 Orbited(TVec3 from, std::initializer_list<std::pair<float, float>> steps) {
         scene::TBoardScene reference;
@@ -33,15 +30,11 @@ struct Input : ::testing::Test {
         for (const auto& [pitch, turn] : steps) reference.OrbitCamera(pitch, turn);
         return reference.GLCamera->Position();
     }
-    // Mouse events arrive through the window, at points given in the view's own pixels.
-    QPoint ViewPoint(int x, int y) const { return Main->GLSViewer->mapTo(Main.get(), QPoint(x, y)); }
     void Press(Qt::MouseButton button, int x, int y) { QTest::mousePress(Main->windowHandle(), button, {}, ViewPoint(x, y)); }
     void Release(Qt::MouseButton button, int x, int y) { QTest::mouseRelease(Main->windowHandle(), button, {}, ViewPoint(x, y)); }
     void MoveTo(int x, int y) { QTest::mouseMove(Main->windowHandle(), ViewPoint(x, y)); }
 
     void StartGame() { PressKey(*Main, Qt::Key_N, Qt::ControlModifier); }
-
-    std::unique_ptr<app::Tf_Main> Main;
 };
 
 void ExpectSame(TVec3 actual, TVec3 expected, const std::string& what) {
@@ -196,14 +189,11 @@ TEST_F(Input, ALeftDragGoesOnOutsideTheViewAndTheWindow) {
 
 TEST_F(Input, ClicksNeverTakeTheKeyboardFromTheWindow) {
     TBoxCloser closer;
-    const auto click = [&](QWidget* w) {
-        QTest::mouseClick(Main->windowHandle(), Qt::LeftButton, {}, w->mapTo(Main.get(), w->rect().center()));
-    };
-    click(Main->tb_NewGame);  // starts a game
+    ClickOn(Main->tb_NewGame);  // starts a game
     ASSERT_NE(Main->Scene.Cursor(), nullptr);
     const std::vector<QWidget*> targets = {Main->tb_Help, Main->GLSViewer, Main->p_GLSViewer, Main->tb_Toolbar, Main->tb_NewGame};
     for (QWidget* w : targets) {
-        click(w);
+        ClickOn(w);
         PutCursor({1, 1, 1});
         PressKey(*Main, Qt::Key_Left);
         ExpectSame(Cursor(), {2, 1, 1}, "after a click on " + w->objectName().toStdString());
@@ -212,41 +202,26 @@ TEST_F(Input, ClicksNeverTakeTheKeyboardFromTheWindow) {
 }
 
 TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
+    // Each is reached by one Enter at the cursor on its board.
     struct Ending {
         const char* Message;
-        std::function<void()> Reach;
+        TBoardLayers Board;
+        TVec3 Cursor;
     };
+    TBoardLayers drawnButOne = DrawnBoard;
+    drawnButOne[3][0] = '.';
     const std::vector<Ending> endings = {
-        {expected::YouWin,
-         [&] {
-             Main->Session().Change([&](game::TGame& g) {
-                 PlaceBoard(g, {"XXX. .... .... ....", "................", "................", "................"});
-             });
-             PutCursor({3, 0, 0});
-             PressKey(*Main, Qt::Key_Return);
-         }},
-        {expected::YouLose,
-         [&] {
-             // The computer holds three of the row along z at x = 3, y = 3 and completes it.
-             Main->Session().Change([&](game::TGame& g) {
-                 PlaceBoard(g, {"X... .... .... ....", "................", "................", "...O ...O ...O ...."});
-             });
-             PutCursor({1, 0, 0});
-             PressKey(*Main, Qt::Key_Return);
-         }},
-        {expected::GameOver,
-         [&] {
-             TBoardLayers layers = DrawnBoard;
-             layers[3][0] = '.';
-             Main->Session().Change([&](game::TGame& g) { PlaceBoard(g, layers); });
-             PutCursor({0, 3, 0});
-             PressKey(*Main, Qt::Key_Return);
-         }},
+        {expected::YouWin, {"XXX. .... .... ....", "................", "................", "................"}, {3, 0, 0}},
+        // The computer holds three of the row along z at x = 3, y = 3 and completes it.
+        {expected::YouLose, {"X... .... .... ....", "................", "................", "...O ...O ...O ...."}, {1, 0, 0}},
+        {expected::GameOver, drawnButOne, {0, 3, 0}},
     };
     for (const Ending& ending : endings) {
         TBoxCloser closer;
         StartGame();
-        ending.Reach();
+        Main->Session().Change([&](game::TGame& g) { PlaceBoard(g, ending.Board); });
+        PutCursor(ending.Cursor);
+        PressKey(*Main, Qt::Key_Return);
         ASSERT_EQ(closer.Texts(), std::vector<QString>{ending.Message});
         ASSERT_TRUE(Main->Session().Game().GameOver) << ending.Message;
 

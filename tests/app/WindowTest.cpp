@@ -23,13 +23,12 @@
 
 namespace {
 
-struct Window : ::testing::Test {
+struct Window : ::testing::Test, TDrivenWindow {
     void SetUp() override {
         Main = ShowMainWindow();
         ASSERT_NE(Main, nullptr) << "the main window was never exposed";
     }
     QRect InClient(QWidget* w) const { return QRect(w->mapTo(Main.get(), QPoint(0, 0)), w->size()); }
-    std::unique_ptr<app::Tf_Main> Main;
 };
 
 // A window's picture drawn and sent now, with the state it has taken. weston judges a request
@@ -311,7 +310,7 @@ TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     EXPECT_EQ(Main->Session().Game().Cursor, std::nullopt);
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     ASSERT_NE(Main->Session().Game().Cursor, std::nullopt);
-    EXPECT_EQ(CursorAt(*Main).X, 0);
+    EXPECT_EQ(Cursor().X, 0);
 
     Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
@@ -361,7 +360,7 @@ TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });  // two pieces, which a new game would clear
     ASSERT_EQ(PieceCount(Main->Session().Game()), 2);
-    PutCursorAt(*Main, {1, 1, 1});
+    PutCursor({1, 1, 1});
     TakeTheKeyboardFromEveryWindow();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 3000));
 
@@ -378,12 +377,11 @@ TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
             // Qt runs no timer again while its handler runs, so the closer whose handler this is
             // could not close a box that the click opened.
             TBoxCloser underTheBox;
-            QTest::mouseClick(Main->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                              Main->tb_Help->mapTo(Main.get(), Main->tb_Help->rect().center()));
+            ClickOn(Main->tb_Help);
             for (const auto& b : underTheBox.Boxes)
                 if (b.Text == expected::HelpText) helpOpened = true;
         }
-        cursorUnderTheBox = CursorAt(*Main);
+        cursorUnderTheBox = Cursor();
         piecesUnderTheBox = PieceCount(Main->Session().Game());
     };
     // A handler that fails with no window active: a timer's.
@@ -401,13 +399,13 @@ TEST_F(Window, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     Main->installEventFilter(&thrower);
     TBoxCloser closer;
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    const auto cursorBefore = CursorAt(*Main);
+    const auto cursorBefore = Cursor();
     PressKey(*Main, Qt::Key_F12);
     ASSERT_EQ(closer.Boxes.size(), 1u);
     EXPECT_EQ(closer.Boxes[0].Text, TThrowOnF12::Failure);
-    EXPECT_EQ(CursorAt(*Main).X, cursorBefore.X);
+    EXPECT_EQ(Cursor().X, cursorBefore.X);
     PressKey(*Main, Qt::Key_Left);
-    EXPECT_EQ(CursorAt(*Main).X, 1);
+    EXPECT_EQ(Cursor().X, 1);
     Main->removeEventFilter(&thrower);
 }
 

@@ -4,6 +4,7 @@
 #include "BoardText.h"
 #include "EventText.h"
 #include "Expected.h"
+#include "Modifiers.h"
 
 #include "game/BoardDescription.h"
 #include "game/Session.h"
@@ -17,10 +18,6 @@ using game::TCellPos;
 using game::TModifierState;
 
 namespace {
-
-constexpr TModifierState None{};
-constexpr TModifierState Shift{.Shift = true};
-constexpr TModifierState Ctrl{.Ctrl = true};
 
 const std::string Hint(expected::NewGameHint);
 
