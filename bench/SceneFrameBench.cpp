@@ -23,6 +23,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Expected.h"
 #include "GameScene.h"
 #include "OffscreenGl.h"
 #include "scene/BoardScene.h"
@@ -30,8 +31,8 @@
 
 namespace {
 
-constexpr int LogicalWidth = 531;
-constexpr int LogicalHeight = 444;
+constexpr int LogicalWidth = expected::ViewWidth;
+constexpr int LogicalHeight = expected::ViewHeight;
 
 class TGluSphereRenderer : public scene::TRenderer {
 public:

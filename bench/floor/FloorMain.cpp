@@ -4,6 +4,7 @@
 // The floor for the process measurements: the least a Qt 6 program needs to show a window of the
 // game's client size with an OpenGL view in it, drawn with the game's default surface format.
 
+#include "ExpectedQt.h"
 #include "SurfaceFormat.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new TBlackView);
-    window.setFixedSize(535, 472);
+    window.setFixedSize(expected::ClientSize);
     window.show();
     return app.exec();
 }

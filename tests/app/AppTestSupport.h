@@ -102,20 +102,31 @@ inline std::unique_ptr<app::Tf_Main> ShowMainWindow() {
     return window;
 }
 
-// Where the cursor marker stands in the scene, its coordinates as they are; (0, 0, 0) while there
-// is none.
-inline scene::TVec3 CursorAt(const app::Tf_Main& window) {
-    const scene::TSphere* marker = window.Scene.Cursor();
-    return marker != nullptr ? marker->Position() : scene::TVec3{};
-}
+// The main window a test drives, and what the tests ask of it and do to it.
+struct TDrivenWindow {
+    std::unique_ptr<app::Tf_Main> Main;
 
-// Puts the cursor where the test needs it, in the game, which the view follows; before the first
-// New Game there is no cursor to put.
-inline void PutCursorAt(app::Tf_Main& window, scene::TVec3 at) {
-    if (!window.Session().Game().Cursor) return;
-    const game::TCellPos p{std::uint8_t(at.X), std::uint8_t(at.Y), std::uint8_t(at.Z)};
-    window.Session().Change([&](game::TGame& g) { PutCursor(g, p); });
-}
+    // Where the cursor marker stands in the scene, its coordinates as they are; (0, 0, 0) while
+    // there is none.
+    scene::TVec3 Cursor() const {
+        const scene::TSphere* marker = Main->Scene.Cursor();
+        return marker != nullptr ? marker->Position() : scene::TVec3{};
+    }
+    // Puts the cursor where the test needs it, in the game, which the view follows; before the
+    // first New Game there is no cursor to put.
+    void PutCursor(scene::TVec3 at) {
+        if (!Main->Session().Game().Cursor) return;
+        const game::TCellPos p{std::uint8_t(at.X), std::uint8_t(at.Y), std::uint8_t(at.Z)};
+        Main->Session().Change([&](game::TGame& g) { ::PutCursor(g, p); });
+    }
+    scene::TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
+    // Mouse events arrive through the window, at points given in the view's own pixels.
+    QPoint ViewPoint(int x, int y) const { return Main->GLSViewer->mapTo(Main.get(), QPoint(x, y)); }
+    // A click in the middle of one of the window's widgets, as the player's.
+    void ClickOn(QWidget* w) const {
+        QTest::mouseClick(Main->windowHandle(), Qt::LeftButton, {}, w->mapTo(Main.get(), w->rect().center()));
+    }
+};
 
 // Installed on the window, it makes F12 throw inside the window's key handling, as an unexpected
 // error inside the program would.

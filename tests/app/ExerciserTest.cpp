@@ -15,6 +15,7 @@
 
 #include "BoardText.h"
 #include "EventText.h"
+#include "Expected.h"
 
 #include <QToolButton>
 
@@ -131,8 +132,7 @@ bool SameBoard(const game::TGame& a, const game::TGame& b) {
     return true;
 }
 
-struct TExerciser {
-    std::unique_ptr<app::Tf_Main> Main;
+struct TExerciser : TDrivenWindow {
     TBoxCloser Closer;
     std::mt19937 Random;
     std::deque<std::string> Recent;  // the last events, for the failure report
@@ -153,9 +153,6 @@ struct TExerciser {
     bool Chance(int percent) { return Uniform(1, 100) <= percent; }
 
     const game::TGame& Game() const { return Main->Session().Game(); }
-    TVec3 Cursor() const { return CursorAt(*Main); }
-    TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
-    QPoint ViewPoint(int x, int y) const { return Main->GLSViewer->mapTo(Main.get(), QPoint(x, y)); }
 
     Qt::KeyboardModifiers RandomModifiers(bool allowKeypad) {
         Qt::KeyboardModifiers m;
@@ -185,7 +182,7 @@ struct TExerciser {
 
     void Click(QWidget* w, std::string& what) {
         what = "click " + w->objectName().toStdString();
-        QTest::mouseClick(Main->windowHandle(), Qt::LeftButton, {}, w->mapTo(Main.get(), w->rect().center()));
+        ClickOn(w);
     }
 
     // Points in the view, near it and far outside the window, negative ones included.
@@ -307,8 +304,8 @@ struct TExerciser {
         std::string why;
         for (const auto& box : Closer.Boxes) {
             const QString& t = box.Text;
-            if (t != "YOU WIN! :)" && t != "YOU LOOSE! :(" && t != "GAME OVER!" &&
-                t != app::TMessageBox::DisplayText(app::Tf_Main::HelpText) && t != TThrowOnF12::Failure && why.empty())
+            if (t != expected::YouWin && t != expected::YouLose && t != expected::GameOver && t != expected::HelpText &&
+                t != TThrowOnF12::Failure && why.empty())
                 why = "a box said \"" + t.toStdString() + "\"";
             ++BoxesSeen;
             FailuresShown += t == TThrowOnF12::Failure;

@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "BoardText.h"
+#include "Expected.h"
 
 #include "scene/CameraMaths.h"
 
@@ -16,15 +17,12 @@ namespace {
 
 using scene::TVec3;
 
-struct Input : ::testing::Test {
+struct Input : ::testing::Test, TDrivenWindow {
     void SetUp() override {
         Main = ShowMainWindow();
         ASSERT_NE(Main, nullptr) << "the main window was never exposed";
     }
 
-    TVec3 Cursor() const { return CursorAt(*Main); }
-    void PutCursor(TVec3 at) { PutCursorAt(*Main, at); }
-    TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
     // Where the camera goes from `from` by the given orbit steps, worked out on a scene of its own.
     static TVec3 Orbited(TVec3 from, std::initializer_list<std::pair<float, float>> steps) {
         scene::TBoardScene reference;
@@ -32,15 +30,11 @@ struct Input : ::testing::Test {
         for (const auto& [pitch, turn] : steps) reference.OrbitCamera(pitch, turn);
         return reference.GLCamera->Position();
     }
-    // Mouse events arrive through the window, at points given in the view's own pixels.
-    QPoint ViewPoint(int x, int y) const { return Main->GLSViewer->mapTo(Main.get(), QPoint(x, y)); }
     void Press(Qt::MouseButton button, int x, int y) { QTest::mousePress(Main->windowHandle(), button, {}, ViewPoint(x, y)); }
     void Release(Qt::MouseButton button, int x, int y) { QTest::mouseRelease(Main->windowHandle(), button, {}, ViewPoint(x, y)); }
     void MoveTo(int x, int y) { QTest::mouseMove(Main->windowHandle(), ViewPoint(x, y)); }
 
     void StartGame() { PressKey(*Main, Qt::Key_N, Qt::ControlModifier); }
-
-    std::unique_ptr<app::Tf_Main> Main;
 };
 
 void ExpectSame(TVec3 actual, TVec3 expected, const std::string& what) {
@@ -195,14 +189,11 @@ TEST_F(Input, ALeftDragGoesOnOutsideTheViewAndTheWindow) {
 
 TEST_F(Input, ClicksNeverTakeTheKeyboardFromTheWindow) {
     TBoxCloser closer;
-    const auto click = [&](QWidget* w) {
-        QTest::mouseClick(Main->windowHandle(), Qt::LeftButton, {}, w->mapTo(Main.get(), w->rect().center()));
-    };
-    click(Main->tb_NewGame);  // starts a game
+    ClickOn(Main->tb_NewGame);  // starts a game
     ASSERT_NE(Main->Scene.Cursor(), nullptr);
     const std::vector<QWidget*> targets = {Main->tb_Help, Main->GLSViewer, Main->p_GLSViewer, Main->tb_Toolbar, Main->tb_NewGame};
     for (QWidget* w : targets) {
-        click(w);
+        ClickOn(w);
         PutCursor({1, 1, 1});
         PressKey(*Main, Qt::Key_Left);
         ExpectSame(Cursor(), {2, 1, 1}, "after a click on " + w->objectName().toStdString());
@@ -211,31 +202,21 @@ TEST_F(Input, ClicksNeverTakeTheKeyboardFromTheWindow) {
 }
 
 TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
+    // Each is reached by one Enter at the cursor on its board.
     struct Ending {
         const char* Message;
-        std::function<void()> Reach;
+        TSetUp SetUp;
     };
     const std::vector<Ending> endings = {
-        {"YOU WIN! :)",
-         [&] {
-             Main->Session().Change([](game::TGame& g) { PlaceSetUp(g, HumanToWin); });
-             PressKey(*Main, Qt::Key_Return);
-         }},
-        {"YOU LOOSE! :(",
-         [&] {
-             Main->Session().Change([](game::TGame& g) { PlaceSetUp(g, ComputerToWin); });
-             PressKey(*Main, Qt::Key_Return);
-         }},
-        {"GAME OVER!",
-         [&] {
-             Main->Session().Change([](game::TGame& g) { PlaceSetUp(g, HumanToFillTheBoard); });
-             PressKey(*Main, Qt::Key_Return);
-         }},
+        {expected::YouWin, HumanToWin},
+        {expected::YouLose, ComputerToWin},
+        {expected::GameOver, HumanToFillTheBoard},
     };
     for (const Ending& ending : endings) {
         TBoxCloser closer;
         StartGame();
-        ending.Reach();
+        Main->Session().Change([&](game::TGame& g) { PlaceSetUp(g, ending.SetUp); });
+        PressKey(*Main, Qt::Key_Return);
         ASSERT_EQ(closer.Texts(), std::vector<QString>{ending.Message});
         ASSERT_TRUE(Main->Session().Game().GameOver) << ending.Message;
 
@@ -310,7 +291,7 @@ TEST_F(Input, TheFourEnterGameEndsWithTheAquaLineBehindTheBox) {
         PressKey(*Main, Qt::Key_Return);
     }
     EXPECT_TRUE(repaintedBehindBox);
-    ASSERT_EQ(closer.Texts(), std::vector<QString>{"YOU LOOSE! :("});
+    ASSERT_EQ(closer.Texts(), std::vector<QString>{expected::YouLose});
     EXPECT_EQ(BoardLayers(Main->Session().Game()), FourTurnLoss);
     ASSERT_FALSE(frameBehindBox.isNull());
 

@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 
+#include "ExpectedQt.h"
 #include "OffscreenGl.h"
 #include "scene/Renderer.h"
 
@@ -15,13 +16,21 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The view in logical pixels, and in device pixels at twice the density.
+constexpr int Width = expected::ViewWidth, Height = expected::ViewHeight;
+constexpr int BigWidth = 2 * Width, BigHeight = 2 * Height;
+
+}  // namespace
+
 TEST(DoubleDensity, TheWindowKeepsItsSizeInLogicalPixels) {
     auto main = ShowMainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->windowHandle()->devicePixelRatio(), 2.0);
-    EXPECT_EQ(main->size(), QSize(535, 472));
-    EXPECT_EQ(main->GLSViewer->size(), QSize(531, 444));
-    EXPECT_EQ(main->GLSViewer->grabFramebuffer().size(), QSize(1062, 888));
+    EXPECT_EQ(main->size(), expected::ClientSize);
+    EXPECT_EQ(main->GLSViewer->size(), expected::ViewSize);
+    EXPECT_EQ(main->GLSViewer->grabFramebuffer().size(), QSize(BigWidth, BigHeight));
 }
 
 TEST(DoubleDensity, ToolbarImagesAreDrawnForTheDensity) {
@@ -52,7 +61,7 @@ TEST(DoubleDensity, ThePictureIsTheSamePictureAtTwiceTheResolution) {
     PressKey(*main, Qt::Key_N, Qt::ControlModifier);
     PressKey(*main, Qt::Key_Return);  // a red and an aqua piece and the cursor join the lattice
     const QImage big = main->GLSViewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(big.size(), QSize(1062, 888));
+    ASSERT_EQ(big.size(), QSize(BigWidth, BigHeight));
 
     // The same scene drawn offscreen into so many device pixels, for the view's logical size.
     const auto drawnOffscreen = [&](int width, int height) {
@@ -63,17 +72,17 @@ TEST(DoubleDensity, ThePictureIsTheSamePictureAtTwiceTheResolution) {
         }
         gl.Begin();
         scene::TRenderer renderer;
-        renderer.RenderFrame(main->Scene.GLScene, *main->Scene.GLCamera, 531, 444);
+        renderer.RenderFrame(main->Scene.GLScene, *main->Scene.GLCamera, Width, Height);
         return gl.ReadPixels();
     };
-    const testsupport::TImage small = drawnOffscreen(531, 444);
-    ASSERT_EQ(small.Width, 531);
+    const testsupport::TImage small = drawnOffscreen(Width, Height);
+    ASSERT_EQ(small.Width, Width);
 
     // Each pixel of the ordinary picture against the average of the four it became.
     int differing = 0, lit = 0;
-    for (int y = 0; y < 444; ++y)
-        for (int x = 0; x < 531; ++x) {
-            const std::uint8_t* s = small.Pixel(x, 443 - y);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const std::uint8_t* s = small.Pixel(x, Height - 1 - y);
             int worst = 0;
             for (int channel = 0; channel < 3; ++channel) {
                 int sum = 0;
@@ -92,14 +101,14 @@ TEST(DoubleDensity, ThePictureIsTheSamePictureAtTwiceTheResolution) {
     EXPECT_LT(differing, lit / 20) << differing << " of " << lit << " lit pixels differ";
 
     // And it is drawn at the full resolution, not drawn small and enlarged: it is the picture the
-    // renderer makes straight into 1062 x 888 device pixels.
-    const testsupport::TImage direct = drawnOffscreen(1062, 888);
-    ASSERT_EQ(direct.Width, 1062);
+    // renderer makes straight into twice as many device pixels each way.
+    const testsupport::TImage direct = drawnOffscreen(BigWidth, BigHeight);
+    ASSERT_EQ(direct.Width, BigWidth);
     testsupport::TImage shown = direct;
-    for (int y = 0; y < 888; ++y)
-        for (int x = 0; x < 1062; ++x) {
-            const QRgb p = big.pixel(x, 887 - y);
-            std::uint8_t* to = &shown.Rgba[(static_cast<std::size_t>(y) * 1062 + x) * 4];
+    for (int y = 0; y < BigHeight; ++y)
+        for (int x = 0; x < BigWidth; ++x) {
+            const QRgb p = big.pixel(x, BigHeight - 1 - y);
+            std::uint8_t* to = &shown.Rgba[(static_cast<std::size_t>(y) * BigWidth + x) * 4];
             to[0] = std::uint8_t(qRed(p)), to[1] = std::uint8_t(qGreen(p)), to[2] = std::uint8_t(qBlue(p)), to[3] = 255;
         }
     const testsupport::TImageDifference difference = testsupport::CompareImages(shown, direct);

@@ -5,6 +5,7 @@
 // and without any compositor to reach.
 
 #include "AppTestSupport.h"
+#include "ExpectedQt.h"
 #include "ScreenPixels.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
         ASSERT_NE(window, nullptr);
         board = window->GLSViewer->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     }
-    ASSERT_EQ(board.size(), QSize(531, 444));
+    ASSERT_EQ(board.size(), expected::ViewSize);
     ASSERT_GE(board.width() * board.height() - PixelsOf(board, board.rect(), Qt::black), 500) << "no lattice drawn";
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -77,8 +78,8 @@ TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
     game.start(QStringLiteral(MORVEX3D_PROGRAM), {});
     ASSERT_TRUE(game.waitForStarted(10000));
 
-    // The view is the black 531 x 444 below the toolbar, inside the panel's bevels: the client
-    // area around it is 535 x 472 (the window tests check that layout on this platform too).
+    // The view is the black area below the toolbar, inside the panel's bevels, with the client
+    // area around it (the window tests check that layout on this platform too).
     // Where the compositor put the window is its own choice. weston leaves the title bar to the
     // program, and Qt draws it: 30 rows above the client area, filled with the window colour,
     // with the icon, the caption and the buttons on it.
@@ -87,10 +88,12 @@ TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
     QRect view;
     int differing = 0, titleFill = 0;
     const auto titleBar = [&] {
-        const QRect client(view.left() - 2, view.top() - 26, 535, 472);
+        const QRect client(QPoint(view.left() - 2, view.top() - 26), expected::ClientSize);
         return QRect(client.left(), client.top() - 30, client.width(), 30).intersected(screen.rect());
     };
-    const auto seen = [&] { return view.size() == QSize(531, 444) && differing == 0 && titleFill >= 30 * 535 * 8 / 10; };
+    const auto seen = [&] {
+        return view.size() == expected::ViewSize && differing == 0 && titleFill >= 30 * expected::ClientWidth * 8 / 10;
+    };
     for (int attempt = 0; attempt < 60 && !seen(); ++attempt) {
         QTest::qWait(250);
         screen = CompositorScreen(shots.path());
@@ -99,11 +102,10 @@ TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
         titleFill = view.isNull() ? 0 : PixelsOf(screen, titleBar(), fill);
     }
     ASSERT_FALSE(screen.isNull()) << "weston-screenshooter read nothing back";
-    EXPECT_EQ(view.width(), 531);
-    EXPECT_EQ(view.height(), 444);
+    EXPECT_EQ(view.size(), expected::ViewSize);
     EXPECT_EQ(differing, 0) << "pixels of the view differ from the board the window draws";
     const int titleArea = titleBar().width() * titleBar().height();
-    EXPECT_GE(titleFill, 30 * 535 * 8 / 10) << "no title bar above the window";
+    EXPECT_GE(titleFill, 30 * expected::ClientWidth * 8 / 10) << "no title bar above the window";
     EXPECT_GE(titleArea - titleFill, 100) << "nothing drawn on the title bar";
 
     // As a title bar's close button would: the compositor asks the window to close.

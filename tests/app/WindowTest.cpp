@@ -5,7 +5,7 @@
 
 #include "Application.h"
 #include "BoardText.h"
-#include "WindowCaption.h"
+#include "ExpectedQt.h"
 
 #include <QAction>
 #include <QScreen>
@@ -23,13 +23,12 @@
 
 namespace {
 
-struct Window : ::testing::Test {
+struct Window : ::testing::Test, TDrivenWindow {
     void SetUp() override {
         Main = ShowMainWindow();
         ASSERT_NE(Main, nullptr) << "the main window was never exposed";
     }
     QRect InClient(QWidget* w) const { return QRect(w->mapTo(Main.get(), QPoint(0, 0)), w->size()); }
-    std::unique_ptr<app::Tf_Main> Main;
 };
 
 // A window's picture drawn and sent now, with the state it has taken. weston judges a request
@@ -42,19 +41,19 @@ void SendAPicture(QWidget& window) { window.repaint(); }
 }  // namespace
 
 TEST_F(Window, KeepsItsDesignedGeometry) {
-    EXPECT_EQ(Main->size(), QSize(535, 472));
+    EXPECT_EQ(Main->size(), expected::ClientSize);
     EXPECT_EQ(Main->minimumSize(), Main->maximumSize());
     if (OnX11()) {  // under Wayland the position is the compositor's choice
-        EXPECT_EQ(Main->frameGeometry().topLeft(), QPoint(286, 127));
+        EXPECT_EQ(Main->frameGeometry().topLeft(), expected::WindowPosition);
     }
-    EXPECT_EQ(InClient(Main->tb_Toolbar), QRect(0, 0, 535, 24));
+    EXPECT_EQ(InClient(Main->tb_Toolbar), QRect(0, 0, expected::ClientWidth, 24));
     EXPECT_EQ(InClient(Main->tb_NewGame).size(), QSize(23, 22));
     EXPECT_EQ(InClient(Main->tb_Help).size(), QSize(23, 22));
     EXPECT_EQ(InClient(Main->tb_NewGame).x(), 0);
     EXPECT_EQ(InClient(Main->tb_Help).x(), 23);
-    EXPECT_EQ(InClient(Main->p_GLSViewer), QRect(0, 24, 535, 448));
-    EXPECT_EQ(InClient(Main->GLSViewer), QRect(2, 26, 531, 444));
-    EXPECT_EQ(Main->windowTitle(), app::WindowCaption);
+    EXPECT_EQ(InClient(Main->p_GLSViewer), QRect(0, 24, expected::ClientWidth, expected::ClientHeight - 24));
+    EXPECT_EQ(InClient(Main->GLSViewer), QRect(QPoint(2, 26), expected::ViewSize));
+    EXPECT_EQ(Main->windowTitle(), expected::Caption);
 }
 
 // Frames come from changes only: none while nothing happens, one for a change, and a burst of
@@ -107,15 +106,15 @@ TEST_F(Window, MaximisingEnlargesTheView) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
         way.Ask(Qt::WindowMaximized);
-        (void)QTest::qWaitFor([&] { return Main->GLSViewer->width() > 531; }, 3000);
+        (void)QTest::qWaitFor([&] { return Main->GLSViewer->width() > expected::ViewWidth; }, 3000);
         SendAPicture(*Main);
-        EXPECT_GT(Main->GLSViewer->width(), 531);
-        EXPECT_GT(Main->GLSViewer->height(), 444);
+        EXPECT_GT(Main->GLSViewer->width(), expected::ViewWidth);
+        EXPECT_GT(Main->GLSViewer->height(), expected::ViewHeight);
         EXPECT_EQ(Main->tb_Toolbar->height(), 24);
         way.Ask(Qt::WindowNoState);
-        (void)QTest::qWaitFor([&] { return Main->size() == QSize(535, 472); }, 3000);
+        (void)QTest::qWaitFor([&] { return Main->size() == expected::ClientSize; }, 3000);
         SendAPicture(*Main);
-        EXPECT_EQ(Main->size(), QSize(535, 472));
+        EXPECT_EQ(Main->size(), expected::ClientSize);
         EXPECT_EQ(Main->minimumSize(), Main->maximumSize());
     }
 }
@@ -166,8 +165,7 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     Main->tb_Help->click();
     ASSERT_EQ(closer.Boxes.size(), 1u);
     EXPECT_EQ(closer.Boxes[0].Title, app::ApplicationTitle());
-    EXPECT_EQ(closer.Boxes[0].Text,
-              "New Game -> CTRL+N\n\nMove -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\n\nRotate -> with mouse or CTRL+Arrows");
+    EXPECT_EQ(closer.Boxes[0].Text, expected::HelpText);
     EXPECT_EQ(lines, 5);  // three lines with an empty one between each two
     EXPECT_FALSE(hasIcon);
     EXPECT_EQ(Main->Session().Game().Cursor, std::nullopt);  // Help changes nothing of the game
@@ -185,7 +183,7 @@ TEST_F(Window, TheBoxWrapsAtHalfTheScreenWidthAndStandsInTheMiddle) {
         QString Text;
         bool Wraps;
     } cases[] = {
-        {"one line", QStringLiteral("YOU LOOSE! :("), false},
+        {"one line", QString(expected::YouLose), false},
         {"a line half as wide as the limit", word.repeated(limit / 2 / metrics.horizontalAdvance(word)).trimmed(), false},
         {"a line three times the limit", word.repeated(words).trimmed(), true},
     };
@@ -312,7 +310,7 @@ TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     EXPECT_EQ(Main->Session().Game().Cursor, std::nullopt);
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     ASSERT_NE(Main->Session().Game().Cursor, std::nullopt);
-    EXPECT_EQ(CursorAt(*Main).X, 0);
+    EXPECT_EQ(Cursor().X, 0);
 
     Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
@@ -362,7 +360,7 @@ TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });  // two pieces, which a new game would clear
     ASSERT_EQ(PieceCount(Main->Session().Game()), 2);
-    PutCursorAt(*Main, {1, 1, 1});
+    PutCursor({1, 1, 1});
     TakeTheKeyboardFromEveryWindow();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 3000));
 
@@ -379,12 +377,11 @@ TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
             // Qt runs no timer again while its handler runs, so the closer whose handler this is
             // could not close a box that the click opened.
             TBoxCloser underTheBox;
-            QTest::mouseClick(Main->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                              Main->tb_Help->mapTo(Main.get(), Main->tb_Help->rect().center()));
+            ClickOn(Main->tb_Help);
             for (const auto& b : underTheBox.Boxes)
-                if (b.Text == app::TMessageBox::DisplayText(app::Tf_Main::HelpText)) helpOpened = true;
+                if (b.Text == expected::HelpText) helpOpened = true;
         }
-        cursorUnderTheBox = CursorAt(*Main);
+        cursorUnderTheBox = Cursor();
         piecesUnderTheBox = PieceCount(Main->Session().Game());
     };
     // A handler that fails with no window active: a timer's.
@@ -402,13 +399,13 @@ TEST_F(Window, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     Main->installEventFilter(&thrower);
     TBoxCloser closer;
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    const auto cursorBefore = CursorAt(*Main);
+    const auto cursorBefore = Cursor();
     PressKey(*Main, Qt::Key_F12);
     ASSERT_EQ(closer.Boxes.size(), 1u);
     EXPECT_EQ(closer.Boxes[0].Text, TThrowOnF12::Failure);
-    EXPECT_EQ(CursorAt(*Main).X, cursorBefore.X);
+    EXPECT_EQ(Cursor().X, cursorBefore.X);
     PressKey(*Main, Qt::Key_Left);
-    EXPECT_EQ(CursorAt(*Main).X, 1);
+    EXPECT_EQ(Cursor().X, 1);
     Main->removeEventFilter(&thrower);
 }
 

@@ -6,6 +6,7 @@
 // through the desktop's own input, and no button of a title bar strands the game or ends it.
 
 #include "Desktop.h"
+#include "ExpectedQt.h"
 #include "ScreenPixels.h"
 
 #include <QColor>
@@ -156,7 +157,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     drawer.start(QStringLiteral(MORVEX_BOARD_PICTURE), {folder("board.png")});
     ASSERT_TRUE(drawer.waitForFinished(30000) && drawer.exitCode() == 0) << "the board picture was not drawn";
     const QImage board = QImage(folder("board.png")).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(board.size(), QSize(531, 444));
+    ASSERT_EQ(board.size(), expected::ViewSize);
     QTest::qWait(500);  // its window gone from the screen
     const QImage desk = desktop->Screen();
     keep(desk, "desk");
@@ -277,7 +278,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
         for (int y = view.top(); y <= view.bottom(); ++y)
             for (int x = view.left(); x <= view.right(); ++x) {
                 const QRgb c = screen.pixel(x, y);
-                red += qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60;
+                red += expected::IsRedPiecePixel(qRed(c), qGreen(c), qBlue(c));
             }
         return red;
     };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BoardText.h"
+#include "Expected.h"
 #include "GameFixture.h"
 
 #include "game/Lines.h"
@@ -87,8 +88,7 @@ TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenShowsOneMessage) 
             const game::TPieceLook look = player == game::Human ? game::TPieceLook::HumansLine : game::TPieceLook::ComputersLine;
             std::vector<std::string> expectedLog;
             for (const TCellPos& p : line) expectedLog.push_back("recolour " + PointName(p));
-            expectedLog.push_back(std::string("message ") +
-                                  std::string(player == game::Human ? game::MsgYouWin : game::MsgYouLose));
+            expectedLog.push_back(std::string("message ") + (player == game::Human ? expected::YouWin : expected::YouLose));
             EXPECT_EQ(Log(), expectedLog) << "line " << l + 1 << " player " << int(player);
             for (const TCellPos& p : line) EXPECT_EQ(Look(p), look) << "line " << l + 1;
             EXPECT_TRUE(Game.GameOver);
@@ -101,8 +101,8 @@ TEST_F(Evaluate, DoubleCompletionRecoloursOnlyTheFirstLineAndStopsAtTheNextFamil
     PlaceBoard(Game, {"XXXX X... X... X...", "................", "................", "................"});
     ClearRecords();
     Game.EvaluateBoard();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)",
-                                               "recolour (0,0,3)", "message YOU WIN! :)"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)", "recolour (0,0,3)",
+                                               std::string("message ") + expected::YouWin}));
     EXPECT_EQ(Look({1, 0, 0}), game::TPieceLook::Human);
 }
 
@@ -112,10 +112,10 @@ TEST_F(Evaluate, TwoWonLinesOfOneFamilyAreBothAnnounced) {
     ClearRecords();
     Game.EvaluateBoard();
     // Each line recoloured before its own message.
-    EXPECT_EQ(Log(), (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)",
-                                               "recolour (0,0,3)", "message YOU WIN! :)", "recolour (1,0,0)",
-                                               "recolour (1,0,1)", "recolour (1,0,2)", "recolour (1,0,3)",
-                                               "message YOU WIN! :)"}));
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)", "recolour (0,0,3)",
+                                        std::string("message ") + expected::YouWin, "recolour (1,0,0)", "recolour (1,0,1)",
+                                        "recolour (1,0,2)", "recolour (1,0,3)", std::string("message ") + expected::YouWin}));
 }
 
 TEST_F(Evaluate, WhileTheGameIsOverOnlyClearsTheScores) {

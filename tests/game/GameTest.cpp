@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BoardText.h"
+#include "Expected.h"
 #include "GameFixture.h"
 #include "game/Lines.h"
 
@@ -73,7 +74,7 @@ TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
         EXPECT_EQ(Game.Cell(s.Computer).Owner, game::Computer) << PointName(s.Computer);
         EXPECT_EQ(Game.BestCells.size(), s.Candidates);
     }
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"YOU LOOSE! :("}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{expected::YouLose}));
     EXPECT_TRUE(Game.GameOver);
     for (TCellPos p : {TCellPos{0, 0, 3}, TCellPos{0, 1, 2}, TCellPos{0, 2, 1}, TCellPos{0, 3, 0}})
         EXPECT_EQ(Look(p), TPieceLook::ComputersLine);
@@ -82,7 +83,7 @@ TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
     ASSERT_GE(log.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 6, log.end()),
               (std::vector<std::string>{"recolour (0,3,0)", "recolour (0,2,1)", "recolour (0,1,2)", "recolour (0,0,3)",
-                                        "message YOU LOOSE! :(", "cursor (1,0,1)"}));
+                                        std::string("message ") + expected::YouLose, "cursor (1,0,1)"}));
     // The marker still jumps after the game has ended, to the first free point in (y, x, z) order.
     EXPECT_EQ(CursorCell(), (TCellPos{1, 0, 1}));
     EXPECT_EQ(BoardLayers(Game), FourTurnLoss);
@@ -126,7 +127,7 @@ TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
     PlaceSetUp(Game, HumanToWin);
     const auto seed = Game.RandomSeed;
     Game.PlayTurn();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"YOU WIN! :)"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{expected::YouWin}));
     for (std::uint8_t x = 0; x < 4; ++x) EXPECT_EQ(Look({x, 0, 0}), TPieceLook::HumansLine);
     EXPECT_TRUE(ComputerPieces().empty());
     EXPECT_EQ(Game.RandomSeed, seed);
@@ -166,7 +167,7 @@ TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
     const auto seed = Game.RandomSeed;
     ClearRecords();
     Game.PlayTurn();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"message GAME OVER!"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{std::string("message ") + expected::GameOver}));
     EXPECT_TRUE(Game.GameOver);
     EXPECT_TRUE(Game.BestCells.empty());
     EXPECT_EQ(Game.RandomSeed, seed);
@@ -178,7 +179,7 @@ TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
     Game.MoveCursorToFirstFree();
     ASSERT_EQ(CursorCell(), HumanToFillTheBoard.Cursor);
     Game.PlayTurn();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"GAME OVER!"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{expected::GameOver}));
     EXPECT_TRUE(Game.GameOver);
     EXPECT_EQ(Game.BestScore(), 0);
 }
@@ -251,7 +252,7 @@ TEST_F(ComputerMove, AnswersEveryTurnUntilALineIsWonOrTheBoardIsFull) {
             Game.PlayTurn();
             if (!Game.GameOver) {
                 ASSERT_EQ(FreePoints(), free - 2) << "game " << round << ": the computer did not answer";
-            } else if (Messages().back() == game::MsgGameOver) {
+            } else if (Messages().back() == expected::GameOver) {
                 EXPECT_EQ(FreePoints(), 0) << "game " << round << " ended with points free\n"
                                            << ::testing::PrintToString(BoardLayers(Game));
             }

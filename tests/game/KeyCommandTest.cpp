@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvex 3D developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Modifiers.h"
+
 #include "game/KeyCommand.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +30,6 @@ std::string Text(const TKeyCommand& c) {
     }
     return "?";
 }
-
-constexpr TModifierState None{};
-constexpr TModifierState Shift{.Shift = true};
-constexpr TModifierState Ctrl{.Ctrl = true};
-constexpr TModifierState CtrlShift{.Shift = true, .Ctrl = true};
 
 }  // namespace
 

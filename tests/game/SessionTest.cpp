@@ -3,6 +3,8 @@
 
 #include "BoardText.h"
 #include "EventText.h"
+#include "Expected.h"
+#include "Modifiers.h"
 
 #include "game/BoardDescription.h"
 #include "game/Session.h"
@@ -16,11 +18,7 @@ using game::TModifierState;
 
 namespace {
 
-constexpr TModifierState None{};
-constexpr TModifierState Shift{.Shift = true};
-constexpr TModifierState Ctrl{.Ctrl = true};
-
-const std::string Hint(game::NewGameHint);
+const std::string Hint(expected::NewGameHint);
 
 // A session whose events are kept, with the board's description following it as the window's
 // accessible board does: every text that a handed list changes is told.
@@ -151,7 +149,7 @@ TEST_F(Session, TheBoardIsToldAfterEveryKeyThatChangesIt) {
             Play.KeyDown(s.Key, s.Modifiers);
         EXPECT_EQ(Told, s.Told.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.Told}) << s.Name;
     }
-    EXPECT_EQ(MessageTexts(History), (std::vector<std::string>{"YOU LOOSE! :("}));
+    EXPECT_EQ(MessageTexts(History), (std::vector<std::string>{expected::YouLose}));
 }
 
 // Boards reached by one Enter from a set-up, and the text that tells them.

@@ -16,9 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ExpectedQt.h"
 #include "OwnXServer.h"
 #include "RunningProgram.h"
-#include "WindowCaption.h"
 #include "XClient.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ QProcessEnvironment EnvironmentWithDisplay(const QString& display) {
     return environment;
 }
 
-const QString Caption = QString::fromUtf8(app::WindowCaption);
+const QString Caption = QString::fromUtf8(expected::Caption);
 const QString BoxCaption = QStringLiteral("morvex3d");
 
 bool Installed(std::initializer_list<const char*> tools, std::string& missing) {
@@ -85,8 +85,7 @@ constexpr long HintsFunctions = 1 << 0, HintsDecorations = 1 << 1;
 int RedPixels(const TWindowPixels& pixels) {
     int count = 0;
     for (const std::uint32_t rgb : pixels.Rgb) {
-        const int r = int(rgb >> 16), g = int((rgb >> 8) & 0xFF), b = int(rgb & 0xFF);
-        count += r > 150 && g < 60 && b < 60;
+        count += expected::IsRedPiecePixel(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
     }
     return count;
 }
@@ -100,8 +99,9 @@ struct TViewPixels {
 };
 TViewPixels ViewPixels(const TWindowPixels& pixels) {
     TViewPixels view;
-    for (int y = 30; y < std::min(pixels.Height, 470); ++y)
-        for (int x = 4; x < std::min(pixels.Width, 531); ++x) {
+    // A little inside the view's edges; the view stands at (2, 26) in the client area.
+    for (int y = 30; y < std::min(pixels.Height, 26 + expected::ViewHeight); ++y)
+        for (int x = 4; x < std::min(pixels.Width, 2 + expected::ViewWidth - 2); ++x) {
             const std::uint32_t rgb = pixels.Rgb[static_cast<std::size_t>(y * pixels.Width + x)];
             const int r = int(rgb >> 16), g = int((rgb >> 8) & 0xFF), b = int(rgb & 0xFF);
             view.Black += rgb == 0;
@@ -302,8 +302,8 @@ TEST_F(UnderOpenbox, TheFramesStandWhereTheyShould) {
     ASSERT_NE(window, 0UL) << "no window appeared";
     TWindowFrame frame;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (frame = OuterFrame(display, window)).Known; }, 10000));
-    EXPECT_EQ(QPoint(frame.X, frame.Y), QPoint(286, 127));
-    EXPECT_EQ(QSize(frame.ClientWidth, frame.ClientHeight), QSize(535, 472));
+    EXPECT_EQ(QPoint(frame.X, frame.Y), expected::WindowPosition);
+    EXPECT_EQ(QSize(frame.ClientWidth, frame.ClientHeight), expected::ClientSize);
     EXPECT_GT(frame.Height, frame.ClientHeight) << "openbox gave the window no title bar";
 
     // The Help button, the second of the toolbar.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Expected.h"
 #include "GameScene.h"
 #include "HandProjectedCorners.h"
 #include "scene/BoardScene.h"
@@ -29,7 +30,7 @@ void ExpectNear(TVec3 actual, TVec3 expected, float tolerance) {
 
 TEST(CameraProjection, FrustumOfTheViewer) {
     TBoardScene board;
-    const TFrustum f = CameraFrustum(*board.GLCamera, 531, 444);
+    const TFrustum f = CameraFrustum(*board.GLCamera, expected::ViewWidth, expected::ViewHeight);
     EXPECT_NEAR(f.Near, 2.2776814, 1e-6);
     EXPECT_NEAR(f.Far, 102.2776814, 1e-6);
     EXPECT_DOUBLE_EQ(f.Left, -0.5);
@@ -52,7 +53,8 @@ TEST(CameraProjection, SamePixelsPerUnitWhateverTheViewerSize) {
     target.SetPosition({0, 0, -10});
     TCamera camera;
     camera.SetTarget(&target);
-    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{531, 444}, {444, 531}, {1200, 300}, {64, 64}}) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{
+             {expected::ViewWidth, expected::ViewHeight}, {expected::ViewHeight, expected::ViewWidth}, {1200, 300}, {64, 64}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         const float lateral = 0.7f, depth = 20;
         const TVec3 right = ProjectToViewport(camera, width, height, {lateral, 0, -depth});
@@ -67,7 +69,7 @@ TEST(CameraProjection, ViewLooksFromTheCameraAtTheLatticeCentre) {
     TBoardScene board;
     const TVec3 eyeTarget = TransformPoint(ViewMatrix(*board.GLCamera), Target);
     ExpectNear(eyeTarget, {0, 0, -StartDistance}, 1e-4f);
-    const TVec3 centre = ProjectToViewport(*board.GLCamera, 531, 444, Target);
+    const TVec3 centre = ProjectToViewport(*board.GLCamera, expected::ViewWidth, expected::ViewHeight, Target);
     EXPECT_NEAR(centre.X, 265.5, 1e-3);
     EXPECT_NEAR(centre.Y, 222, 1e-3);
 }
@@ -80,7 +82,7 @@ TEST(CameraProjection, CornersLandWhereTheCameraDefinitionPutsThem) {
                                           << "; corner " << c.Corner.X << ", " << c.Corner.Y << ", " << c.Corner.Z);
         TBoardScene board;
         board.GLCamera->SetPosition(c.Camera);
-        const TVec3 at = ProjectToViewport(*board.GLCamera, 531, 444, c.Corner);
+        const TVec3 at = ProjectToViewport(*board.GLCamera, expected::ViewWidth, expected::ViewHeight, c.Corner);
         EXPECT_NEAR(at.X, c.X, 0.01);
         EXPECT_NEAR(at.Y, c.Y, 0.01);
     }
@@ -142,7 +144,9 @@ TEST(OrbitCamera, Cases) {
 
 TEST(OrbitCamera, TheLatticeFollowsTheDrag) {
     const TVec3 nearCorner{0, 0, 0};  // of the lattice, seen from the start
-    auto screen = [&](const TBoardScene& board) { return ProjectToViewport(*board.GLCamera, 531, 444, nearCorner); };
+    auto screen = [&](const TBoardScene& board) {
+        return ProjectToViewport(*board.GLCamera, expected::ViewWidth, expected::ViewHeight, nearCorner);
+    };
     TBoardScene board;
     const TVec3 before = screen(board);
     const TVec3 cameraBefore = board.GLCamera->Position();

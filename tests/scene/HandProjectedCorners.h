@@ -3,7 +3,7 @@
 
 #pragma once
 
-// Where the lattice's corners land in the 531 x 444 viewer, worked out from the camera's
+// Where the lattice's corners land in the viewer of the expected size, worked out from the camera's
 // definition alone, not from the project's matrices, so that a check against them does not
 // lean on the code it checks.
 //
@@ -28,6 +28,7 @@
 
 #include <vector>
 
+#include "Expected.h"
 #include "scene/Vector.h"
 
 namespace scene {
@@ -35,7 +36,7 @@ namespace scene {
 struct THandProjectedCorner {
     TVec3 Camera;
     TVec3 Corner;  // world coordinates; the lattice spans 0..6 on each axis
-    float X, Y;    // window pixels in the 531 x 444 viewer
+    float X, Y;    // window pixels in that viewer
 };
 
 inline const std::vector<THandProjectedCorner>& HandProjectedCorners() {

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "Expected.h"
 #include "GameScene.h"
 #include "HandProjectedCorners.h"
 #include "OffscreenGl.h"
@@ -32,8 +33,8 @@ namespace {
 using testsupport::TImage;
 using testsupport::TOffscreenGl;
 
-constexpr int Width = 531;
-constexpr int Height = 444;
+constexpr int Width = expected::ViewWidth;
+constexpr int Height = expected::ViewHeight;
 constexpr double PixelsPerUnitAtDepthOne = 2 * 160 * 96 / 25.4;
 
 struct TRgb {

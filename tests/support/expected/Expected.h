@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the tests expect the player to see, written here once in the game's own numbers and words.
+// Never taken from the program's constants: a wrong value in the program must fail the tests.
+
+namespace expected {
+
+// The window's client area, and where its frame's top-left corner stands on an X desktop.
+inline constexpr int ClientWidth = 535;
+inline constexpr int ClientHeight = 472;
+inline constexpr int WindowX = 286;
+inline constexpr int WindowY = 127;
+// The 3-D view inside it, in logical pixels.
+inline constexpr int ViewWidth = 531;
+inline constexpr int ViewHeight = 444;
+
+// The boxes at the end of a game.
+inline constexpr char YouWin[] = "YOU WIN! :)";
+inline constexpr char YouLose[] = "YOU LOOSE! :(";
+inline constexpr char GameOver[] = "GAME OVER!";
+// What the board's text tells before the first game and after each end.
+inline constexpr char NewGameHint[] = "Press Control+N for a new game.";
+// The Help box's text as the box shows it.
+inline constexpr char HelpText[] =
+    "New Game -> CTRL+N\n\nMove -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\n\nRotate -> with mouse or CTRL+Arrows";
+// The window's caption; the version is the release's own, from project(VERSION).
+inline constexpr char Caption[] = "Morvex 3D v" MORVEX_VERSION " --- www.morvex3d.example";
+
+// A pixel of a red piece's lit body as the screen shows it; its white highlight and the aqua
+// pieces are not red.
+constexpr bool IsRedPiecePixel(int red, int green, int blue) { return red > 150 && green < 60 && blue < 60; }
+
+}  // namespace expected

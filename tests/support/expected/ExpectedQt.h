@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The expected geometry as Qt's types, for the tests that drive Qt.
+
+#include "Expected.h"
+
+#include <QPoint>
+#include <QSize>
+
+namespace expected {
+
+inline constexpr QSize ClientSize{ClientWidth, ClientHeight};
+inline constexpr QPoint WindowPosition{WindowX, WindowY};
+inline constexpr QSize ViewSize{ViewWidth, ViewHeight};
+
+}  // namespace expected
