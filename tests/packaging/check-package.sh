@@ -8,7 +8,7 @@ id=$1
 version=$2
 shift 2  # the rest: the icon's sizes in pixels
 source=$(cd "$(dirname "$0")/../.." && pwd)
-. "$source/tests/desktop/installed-files.sh"
+. "$source/tests/packaging/installed-files.sh"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck "$source/tools/build-package" "$out" >"$out/build.log" 2>&1 ||
