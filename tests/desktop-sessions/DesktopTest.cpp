@@ -154,7 +154,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     QProcess drawer;
     drawer.setProcessEnvironment(desktop->ProgramEnvironment(leg.Wayland));
     drawer.setProcessChannelMode(QProcess::ForwardedChannels);
-    drawer.start(QStringLiteral(MORVEX_BOARD_PICTURE), {folder("board.png")});
+    drawer.start(QStringLiteral(MORVEX_SCREENSHOT), {QStringLiteral("--empty-board"), folder("board.png")});
     ASSERT_TRUE(drawer.waitForFinished(30000) && drawer.exitCode() == 0) << "the board picture was not drawn";
     const QImage board = QImage(folder("board.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(board.size(), expected::ViewSize);
