@@ -159,8 +159,6 @@ void TRenderer::ResetFrameState() {
 }
 
 void TRenderer::ReadGlVersion() {
-    GlMajor = 1;
-    GlMinor = 1;
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (version == nullptr || std::sscanf(version, "%d.%d", &GlMajor, &GlMinor) != 2) {
         GlMajor = 1;
