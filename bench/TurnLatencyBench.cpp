@@ -54,7 +54,7 @@ void Settle() {
 void BuildBoard() {
     const long before = Window->GLSViewer->FramesDrawn();
     Window->act_NewGameExecute();
-    Window->Session().Change([](game::TGame& g) {
+    Window->ChangeGame([](game::TGame& g) {
         for (int i = 0; i < 20; ++i) {
             const auto& h = HumanCells[i];
             const auto& c = ComputerCells[i];

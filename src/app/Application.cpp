@@ -4,6 +4,7 @@
 #include "Application.h"
 
 #include "MessageBox.h"
+#include "Words.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -37,7 +38,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown error"));
+        ShowErrorBox(TWords::UnknownError());
     }
     return false;
 }

@@ -3,6 +3,8 @@
 
 #include "BoardAccessible.h"
 
+#include "Words.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -14,8 +16,6 @@
 #include <vector>
 
 namespace app {
-
-const QString TBoardAccessibility::Name = QStringLiteral("Board");
 
 namespace {
 
@@ -34,7 +34,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return TBoardAccessibility::Name;
+                return TWords::BoardName();
             case QAccessible::Description:
                 return Owner ? Owner->Text() : QString();
             default:
@@ -140,7 +140,7 @@ void ForgetInterface(QWidget& widget) {
 }  // namespace
 
 TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game)
-    : WindowWidget(window), ViewWidget(view), Board(game), Description(QString::fromStdString(Board.Text())) {
+    : WindowWidget(window), ViewWidget(view), Board(game) {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;
     Live().push_back(this);
@@ -152,7 +152,7 @@ TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const g
     }
     // The toolbar's extension button never shows at this window's size, but it is in the tree.
     for (QToolButton* more : window.findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        more->setAccessibleName(TWords::MoreButtons());
     window.installEventFilter(this);
 }
 
@@ -175,9 +175,8 @@ void TBoardAccessibility::AnnounceFocus() {
     QAccessible::updateAccessibility(&event);
 }
 
-void TBoardAccessibility::GameChanged() {
-    if (!Board.Update()) return;
-    Description = QString::fromStdString(Board.Text());
+void TBoardAccessibility::GameChanged(std::span<const game::TEvent> shown) {
+    if (!Board.Update(shown)) return;
     if (!QAccessible::isActive()) return;
     QAccessibleEvent changed(&ViewWidget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "game/BoardDescription.h"
+#include "BoardDescription.h"
+
 #include "game/Game.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ class QWidget;
 namespace app {
 
 // What a screen reader tells of the board. The view is an accessible object named "Board" whose
-// description is the board's text (game::TBoardDescription). The same text is the name of the board's
+// description is the board's text (TBoardDescription). The same text is the name of the board's
 // focused child, its report, and the window reports the board as the object with its focus. The
 // keyboard focus itself stays with the window.
 //
@@ -29,14 +30,12 @@ namespace app {
 // client listens is the client told of a new text. Nothing is drawn for it.
 class TBoardAccessibility : public QObject {
 public:
-    static const QString Name;
-
     TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game);
     ~TBoardAccessibility() override;
 
-    const QString& Text() const { return Description; }
-    // The board as shown now; a new text is told.
-    void GameChanged();
+    const QString& Text() const { return Board.Text(); }
+    // The board once these events of the game's are shown; a new text is told.
+    void GameChanged(std::span<const game::TEvent> shown);
 
     QWidget& Window() const { return WindowWidget; }
     QWidget& View() const { return ViewWidget; }
@@ -52,8 +51,7 @@ private:
 
     QWidget& WindowWidget;
     QWidget& ViewWidget;
-    game::TBoardDescription Board;
-    QString Description;  // Board's text, as the accessibility interfaces hand it out
+    TBoardDescription Board;
     QAccessibleInterface* Reports[2] = {};
     int Current = 0;
 };

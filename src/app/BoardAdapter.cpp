@@ -7,8 +7,8 @@
 
 namespace app {
 
-TBoardAdapter::TBoardAdapter(scene::TBoardScene& boardScene, TShowMessage showMessage, TBoardShown boardShown)
-    : Scene(boardScene), ShowMessage(std::move(showMessage)), BoardShown(std::move(boardShown)) {}
+TBoardAdapter::TBoardAdapter(scene::TBoardScene& boardScene, TShowEnding showEnding, TBoardShown boardShown)
+    : Scene(boardScene), ShowEnding(std::move(showEnding)), BoardShown(std::move(boardShown)) {}
 
 std::uint32_t TBoardAdapter::ColourOf(game::TPieceLook look) {
     switch (look) {
@@ -31,17 +31,21 @@ scene::TSphere* TBoardAdapter::SphereOf(game::TPieceId piece) const {
 }
 
 void TBoardAdapter::Show(const game::TEvents& events) {
-    for (const game::TEvent& event : events) {
-        if (event.Kind == game::TEvent::TKind::Message) {
+    const std::span<const game::TEvent> all(events);
+    std::size_t told = 0;  // the events the follower has been handed
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const game::TEvent& event = all[i];
+        if (event.Kind == game::TEvent::TKind::GameEnded) {
             // The scene is up to date and repaints behind the box; the screen reader hears the
             // board first, as the eye sees it first.
-            BoardShown();
-            ShowMessage(event.Text);
+            BoardShown(all.subspan(told, i + 1 - told));
+            told = i + 1;
+            ShowEnding(event);
         } else {
             Apply(event);
         }
     }
-    BoardShown();
+    BoardShown(all.subspan(told));
 }
 
 void TBoardAdapter::Apply(const game::TEvent& event) {
@@ -73,8 +77,10 @@ void TBoardAdapter::Apply(const game::TEvent& event) {
         case TKind::CameraOrbited:
             Scene.OrbitCamera(event.PitchDelta, event.TurnDelta);
             break;
-        case TKind::Message:
-            break;
+        case TKind::GameStarted:
+        case TKind::ComputerAnswered:
+        case TKind::GameEnded:
+            break;  // the pieces' own events show them
     }
 }
 

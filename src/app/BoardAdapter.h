@@ -7,21 +7,22 @@
 #include "scene/BoardScene.h"
 
 #include <functional>
-#include <string_view>
+#include <span>
 #include <unordered_map>
 
 namespace app {
 
-// Shows what the game tells: each event, in the game's order, on the board scene, and each message
-// in a modal box that is closed before the next event is shown. What a piece looks like is decided
-// here. Whoever follows the board (the screen reader's text) hears of it before each box and after
-// the last event, so that it learns of a move when a sighted player sees it.
+// Shows what the game tells: each event, in the game's order, on the board scene, and the end of a
+// game in a modal box that is closed before the next event is shown. What a piece looks like is
+// decided here. Whoever follows the board (the screen reader's text) is handed the events shown
+// since it was last handed any, before each box and after the last event, so that it learns of a
+// move when a sighted player sees it.
 class TBoardAdapter {
 public:
-    using TShowMessage = std::function<void(std::string_view text)>;
-    using TBoardShown = std::function<void()>;
+    using TShowEnding = std::function<void(const game::TEvent& ending)>;
+    using TBoardShown = std::function<void(std::span<const game::TEvent> shown)>;
 
-    TBoardAdapter(scene::TBoardScene& boardScene, TShowMessage showMessage, TBoardShown boardShown);
+    TBoardAdapter(scene::TBoardScene& boardScene, TShowEnding showEnding, TBoardShown boardShown);
 
     void Show(const game::TEvents& events);
 
@@ -34,7 +35,7 @@ private:
     void Apply(const game::TEvent& event);
 
     scene::TBoardScene& Scene;
-    TShowMessage ShowMessage;
+    TShowEnding ShowEnding;
     TBoardShown BoardShown;
     std::unordered_map<game::TPieceId, scene::TSphere*> Spheres;
 };

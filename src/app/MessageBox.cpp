@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "WindowPlatform.h"
+#include "Words.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -46,7 +47,7 @@ TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError)
     Label->setFixedSize(Label->fontMetrics().boundingRect(QRect(0, 0, limit, QWIDGETSIZE_MAX), Qt::TextWordWrap, shown).size());
 
     auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
-    Ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    Ok = buttons->addButton(TWords::Ok(), QDialogButtonBox::AcceptRole);
     Ok->setDefault(true);
     Ok->setAutoDefault(true);
     buttons->setCenterButtons(true);

@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "WindowCaption.h"
 #include "WindowPlatform.h"
+#include "Words.h"
 
 #include <qdrawutil.h>
 #include <QAction>
@@ -56,11 +57,6 @@ protected:
 
 }  // namespace
 
-const QString Tf_Main::HelpText = QStringLiteral(
-    "New Game -> CTRL+N\r\r"
-    "Move -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\r\r"
-    "Rotate -> with mouse or CTRL+Arrows");
-
 std::uint16_t VirtualKeyOf(int qtKey) {
     switch (qtKey) {
         case Qt::Key_Return:
@@ -86,9 +82,9 @@ game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers) {
 Tf_Main::Tf_Main(QWidget* parent)
     : QWidget(parent),
       BoardAdapter(
-          Scene, [this](std::string_view text) { ShowModalMessage(this, QString::fromUtf8(text.data(), qsizetype(text.size()))); },
-          [this] {
-              if (Accessibility) Accessibility->GameChanged();
+          Scene, [this](const game::TEvent& ending) { ShowModalMessage(this, TWords::Result(ending.Result)); },
+          [this](std::span<const game::TEvent> shown) {
+              if (Accessibility) Accessibility->GameChanged(shown);
           }) {
     // The title bar offers only what works: the window keeps its size, and window managers do
     // not maximise a window whose least and greatest sizes are the same.
@@ -100,17 +96,17 @@ Tf_Main::Tf_Main(QWidget* parent)
 
     ImageList = {QIcon(QStringLiteral(":/icons/newgame.png")), QIcon(QStringLiteral(":/icons/help.png"))};
 
-    act_NewGame = new QAction(ImageList[0], QStringLiteral("New Game"), this);
+    act_NewGame = new QAction(ImageList[0], TWords::NewGame(), this);
     act_NewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     act_NewGame->setShortcutContext(Qt::WindowShortcut);
-    act_Help = new QAction(ImageList[1], QStringLiteral("S\u00fag\u00f3"), this);
+    act_Help = new QAction(ImageList[1], TWords::HelpActionText(), this);
     // A tooltip is the hint, followed by the shortcut in parentheses where there is one.
     const auto hint = [](QAction* action, const QString& text) {
         const QKeySequence key = action->shortcut();
         action->setToolTip(key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
     };
-    hint(act_NewGame, QStringLiteral("New Game"));
-    hint(act_Help, QStringLiteral("Help"));
+    hint(act_NewGame, TWords::NewGame());
+    hint(act_Help, TWords::Help());
     connect(act_NewGame, &QAction::triggered, this, &Tf_Main::act_NewGameExecute);
     connect(act_Help, &QAction::triggered, this, &Tf_Main::act_HelpExecute);
 
@@ -134,10 +130,10 @@ Tf_Main::Tf_Main(QWidget* parent)
     tb_NewGame->setObjectName(QStringLiteral("tb_NewGame"));
     tb_Help->setObjectName(QStringLiteral("tb_Help"));
     // The buttons show images only, so screen readers get their names here.
-    tb_NewGame->setAccessibleName(QStringLiteral("New Game"));
-    tb_NewGame->setAccessibleDescription(QStringLiteral("Starts a new game (Ctrl+N)"));
-    tb_Help->setAccessibleName(QStringLiteral("Help"));
-    tb_Help->setAccessibleDescription(QStringLiteral("Shows the keys of the game"));
+    tb_NewGame->setAccessibleName(TWords::NewGame());
+    tb_NewGame->setAccessibleDescription(TWords::NewGameDescription());
+    tb_Help->setAccessibleName(TWords::Help());
+    tb_Help->setAccessibleDescription(TWords::HelpDescription());
 
     p_GLSViewer = new TBevelPanel(this);
     p_GLSViewer->setObjectName(QStringLiteral("p_GLSViewer"));
@@ -171,7 +167,7 @@ void Tf_Main::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tf_Main::FormKeyDown(std::uint16_t key, Qt::KeyboardModifiers modifierState) {
-    GameSession.KeyDown(key, ModifierStateOf(modifierState));
+    BoardAdapter.Show(GameSession.KeyDown(key, ModifierStateOf(modifierState)));
 }
 
 void Tf_Main::GLSViewerMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
@@ -179,11 +175,11 @@ void Tf_Main::GLSViewerMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, std::in
 }
 
 void Tf_Main::GLSViewerMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, std::int32_t x, std::int32_t y) {
-    GameSession.MouseMove(buttons.testFlag(Qt::LeftButton), x, y);
+    BoardAdapter.Show(GameSession.MouseMove(buttons.testFlag(Qt::LeftButton), x, y));
 }
 
-void Tf_Main::act_NewGameExecute() { GameSession.NewGame(); }
+void Tf_Main::act_NewGameExecute() { BoardAdapter.Show(GameSession.NewGame()); }
 
-void Tf_Main::act_HelpExecute() { ShowModalMessage(this, HelpText); }
+void Tf_Main::act_HelpExecute() { ShowModalMessage(this, TWords::HelpText()); }
 
 }  // namespace app

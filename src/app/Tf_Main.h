@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QToolBar;
@@ -57,11 +58,14 @@ public:
     void act_NewGameExecute();
     void act_HelpExecute();
 
-    static const QString HelpText;
-
-    // The game as it is played here, for tests and tools that look at it or set it up.
-    game::TGameSession& Session() { return GameSession; }
+    // The game as it is played here, for tests and tools that look at it.
     const game::TGameSession& Session() const { return GameSession; }
+    // A change made to the game from outside the player's input, such as a test's set-up; it is
+    // shown as any other.
+    template <class TChange>
+    void ChangeGame(TChange&& change) {
+        BoardAdapter.Show(GameSession.Change(std::forward<TChange>(change)));
+    }
     // What shows the game on the scene, for tests that look at a piece's sphere.
     const TBoardAdapter& Adapter() const { return BoardAdapter; }
 
@@ -69,9 +73,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The session's events reach the scene and the message box through the adapter only.
+    // The session's events reach the scene, the message box and the screen reader through the
+    // adapter only, once the session has returned them.
     TBoardAdapter BoardAdapter;
-    game::TGameSession GameSession{[this](const game::TEvents& events) { BoardAdapter.Show(events); }};
+    game::TGameSession GameSession;
     // What a screen reader tells of the board; it follows the session.
     std::unique_ptr<TBoardAccessibility> Accessibility;
     // The window systems' share: size limits around the maximised state, Wayland's title bar.

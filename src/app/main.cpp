@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "Catalogues.h"
 #include "MessageBox.h"
 #include "Tf_Main.h"
+#include "Words.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -19,13 +21,13 @@ namespace {
 bool OpenGLAvailable(QString& problem) {
     QOpenGLContext context;
     if (!context.create()) {
-        problem = QStringLiteral("No OpenGL rendering context could be created (is GLX or EGL available on this display?).");
+        problem = app::TWords::NoContext();
         return false;
     }
     QOffscreenSurface surface;
     surface.create();
     if (!context.makeCurrent(&surface)) {
-        problem = QStringLiteral("An OpenGL context was created but could not be made current.");
+        problem = app::TWords::ContextNotCurrent();
         return false;
     }
     context.doneCurrent();
@@ -39,6 +41,9 @@ QtMessageHandler PreviousHandler = nullptr;
 QStringList HeldMessages;
 
 QStringList Platforms;
+// The player's catalogues, loaded before the application object exists, for what is said while it
+// is being made.
+const app::TCatalogues* StartupCatalogues = nullptr;
 
 // The platforms Qt tries, picked as Qt picks them: the -platform argument, else QT_QPA_PLATFORM,
 // else the session's type; a name may list several, separated by semicolons.
@@ -51,31 +56,12 @@ QStringList RequestedPlatforms(int argc, char** argv) {
     return names.split(u';', Qt::SkipEmptyParts);
 }
 
-QString Variable(const char* name) {
-    const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? QString::fromLatin1(name) + " is not set" : QString::fromLatin1(name) + "=" + value;
-}
-
-// What each platform tried could not reach, as the player would look for it.
-QString Unreached(const QStringList& platforms) {
-    QStringList parts;
-    for (const QString& platform : platforms) {
-        if (platform.startsWith(QLatin1String("wayland")))
-            parts << "no Wayland compositor could be reached (" + Variable("WAYLAND_DISPLAY") + ")";
-        else if (platform == QLatin1String("xcb"))
-            parts << "no display could be reached (" + Variable("DISPLAY") + ")";
-        else
-            parts << "Qt's platform \"" + platform + "\" could not be started";
-    }
-    return parts.join(QStringLiteral("; "));
-}
-
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
         HeldMessages << message;
         return;
     }
-    std::fprintf(stderr, "morvex3d: cannot open a window: %s\n", qPrintable(Unreached(Platforms)));
+    std::fprintf(stderr, "morvex3d: %s\n", qPrintable(app::TWords::CannotOpenWindow(StartupCatalogues->Game(), Platforms)));
     std::_Exit(1);
 }
 
@@ -89,15 +75,18 @@ void EndStartup() {
 
 int main(int argc, char** argv) {
     app::SetDefaultSurfaceFormat();
+    app::TCatalogues catalogues;
+    StartupCatalogues = &catalogues;
     Platforms = RequestedPlatforms(argc, argv);
     PreviousHandler = qInstallMessageHandler(StartupMessageHandler);
     app::TApplication application(argc, argv);
     EndStartup();
+    catalogues.Install();
 
     QString problem;
     if (!OpenGLAvailable(problem)) {
         std::fprintf(stderr, "morvex3d: %s\n", qPrintable(problem));
-        app::ShowErrorBox(QStringLiteral("Morvex 3D needs OpenGL 1.1 or later to draw the board.\n\n") + problem);
+        app::ShowErrorBox(app::TWords::NeedsOpenGL(problem));
         return 1;
     }
 

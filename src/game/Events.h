@@ -6,7 +6,6 @@
 #include "GameTypes.h"
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace game {
@@ -14,6 +13,9 @@ namespace game {
 // What a piece stands for, which is all the game says of how it looks: whose it is, whether it is
 // the computer's newest, and whether it is part of the line that ended the game.
 enum class TPieceLook : std::uint8_t { Human, NewestComputer, OlderComputer, HumansLine, ComputersLine };
+
+// How a game ended.
+enum class TResult : std::uint8_t { HumanWon, ComputerWon, BoardFull };
 
 // One change that the view and the window are to show. The game makes them in the order the
 // player is to see them; whoever shows them does so in that order, after the game has returned.
@@ -26,16 +28,20 @@ struct TEvent {
         CursorMoved,      // the marker now stands at At
         CameraPutBack,    // the camera is back where it starts
         CameraOrbited,    // the camera turns about the board by PitchDelta and TurnDelta degrees
-        Message,          // Text is shown, and the player closes it before anything after it is shown
+        GameStarted,      // a new game begins, on a board that the events before it have emptied
+        ComputerAnswered, // the computer has played At (its piece's own events come before this one)
+        GameEnded,        // the game ends with Result; a completed line runs from At to LineEnd. The
+                          // player is told, and closes what tells it before anything after it is shown
     };
 
-    TKind Kind = TKind::Message;
+    TKind Kind = TKind::GameEnded;
     TPieceId Piece = 0;
     TCellPos At;
     TPieceLook Look = TPieceLook::Human;
     float PitchDelta = 0;
     float TurnDelta = 0;
-    std::string_view Text;  // one of the game's own constants, which outlive every event
+    TResult Result = TResult::BoardFull;
+    TCellPos LineEnd;
 
     static constexpr TEvent Placed(TPieceId piece, TCellPos at, TPieceLook look) {
         TEvent e = Of(TKind::PiecePlaced, piece);
@@ -62,9 +68,23 @@ struct TEvent {
         e.TurnDelta = turnDelta;
         return e;
     }
-    static constexpr TEvent Message(std::string_view text) {
-        TEvent e = Of(TKind::Message);
-        e.Text = text;
+    static constexpr TEvent GameStarted() { return Of(TKind::GameStarted); }
+    static constexpr TEvent ComputerAnswered(TCellPos at) {
+        TEvent e = Of(TKind::ComputerAnswered);
+        e.At = at;
+        return e;
+    }
+    // A won game: the winner and the two ends of the line of four.
+    static constexpr TEvent Won(TResult result, TCellPos lineStart, TCellPos lineEnd) {
+        TEvent e = Of(TKind::GameEnded);
+        e.Result = result;
+        e.At = lineStart;
+        e.LineEnd = lineEnd;
+        return e;
+    }
+    static constexpr TEvent BoardFilled() {
+        TEvent e = Of(TKind::GameEnded);
+        e.Result = TResult::BoardFull;
         return e;
     }
 

@@ -22,6 +22,7 @@ std::int32_t LineValue(int human, int computer) {
 void TGame::NewGame() {
     GameOver = false;
     ClearBoard();
+    Tell(TEvent::GameStarted());
     CreateCursor();
     MoveCursorToFirstFree();
     EvaluateBoard();
@@ -113,9 +114,10 @@ void TGame::EvaluateBoard() {
             }
             if (human == 4 || computer == 4) {
                 GameOver = true;
-                const TPieceLook look = human == 4 ? TPieceLook::HumansLine : TPieceLook::ComputersLine;
+                const bool humanWon = human == 4;
+                const TPieceLook look = humanWon ? TPieceLook::HumansLine : TPieceLook::ComputersLine;
                 for (const TCellPos& p : line.Cells) Tell(TEvent::Recoloured(Cell(p).Piece, look));
-                Tell(TEvent::Message(human == 4 ? MsgYouWin : MsgYouLose));
+                Tell(TEvent::Won(humanWon ? TResult::HumanWon : TResult::ComputerWon, line.Cells.front(), line.Cells.back()));
                 continue;
             }
             const std::int32_t value = LineValue(human, computer);
@@ -156,12 +158,13 @@ void TGame::ComputerMove() {
     CollectBestCells(BestScore());
     if (BestCells.empty()) {
         GameOver = true;
-        Tell(TEvent::Message(MsgGameOver));
+        Tell(TEvent::BoardFilled());
         return;
     }
     const auto i = static_cast<std::uint8_t>(RandomBelow(static_cast<std::uint32_t>(BestCells.size())));
     const TCellPos p = BestCells[i];
     PlacePiece(Computer, PackPos(p.x, p.y, p.z));
+    Tell(TEvent::ComputerAnswered(p));
 }
 
 std::uint32_t TGame::RandomBelow(std::uint32_t n) {

@@ -8,16 +8,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace game {
 
 struct TLine;
-
-inline constexpr std::string_view MsgYouWin = "YOU WIN! :)";
-inline constexpr std::string_view MsgYouLose = "YOU LOOSE! :(";
-inline constexpr std::string_view MsgGameOver = "GAME OVER!";
 
 // The whole state of the game and the operations that change it. There is one per program, in
 // the window's session. Each operation tells what it changed by appending to Events, in the

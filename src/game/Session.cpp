@@ -3,15 +3,17 @@
 
 #include "Session.h"
 
+#include <utility>
+
 namespace game {
 
-void TGameSession::NewGame() {
+TEvents TGameSession::NewGame() {
     GameState.NewGame();
-    ShowEvents();
+    return TakeEvents();
 }
 
-void TGameSession::KeyDown(std::uint16_t key, TModifierState modifiers) {
-    if (GameState.GameOver) return;
+TEvents TGameSession::KeyDown(std::uint16_t key, TModifierState modifiers) {
+    if (GameState.GameOver) return {};
     const TKeyCommand command = KeyCommand(key, modifiers);
     switch (command.Kind) {
         case TKeyCommand::TKind::PlayTurn:
@@ -21,12 +23,11 @@ void TGameSession::KeyDown(std::uint16_t key, TModifierState modifiers) {
             GameState.MoveCursorOneStep(command.Axis, command.Step);
             break;
         case TKeyCommand::TKind::Orbit:
-            Orbit(command.PitchDelta, command.TurnDelta);
-            return;
+            return {TEvent::CameraOrbited(command.PitchDelta, command.TurnDelta)};
         case TKeyCommand::TKind::Nothing:
-            return;
+            return {};
     }
-    ShowEvents();
+    return TakeEvents();
 }
 
 void TGameSession::MouseDown(std::int32_t x, std::int32_t y) {
@@ -34,23 +35,19 @@ void TGameSession::MouseDown(std::int32_t x, std::int32_t y) {
     LastMouseY = y;
 }
 
-void TGameSession::MouseMove(bool leftButtonHeld, std::int32_t x, std::int32_t y) {
-    if (!leftButtonHeld) return;
+TEvents TGameSession::MouseMove(bool leftButtonHeld, std::int32_t x, std::int32_t y) {
+    if (!leftButtonHeld) return {};
     const std::int32_t pitch = LastMouseY - y;
     const std::int32_t turn = LastMouseX - x;
     LastMouseX = x;
     LastMouseY = y;
-    Orbit(float(pitch), float(turn));
+    return {TEvent::CameraOrbited(float(pitch), float(turn))};
 }
 
-void TGameSession::Orbit(float pitchDelta, float turnDelta) {
-    Show({TEvent::CameraOrbited(pitchDelta, turnDelta)});
-}
-
-void TGameSession::ShowEvents() {
-    const TEvents events = std::move(GameState.Events);
+TEvents TGameSession::TakeEvents() {
+    TEvents events = std::move(GameState.Events);
     GameState.Events.clear();
-    Show(events);
+    return events;
 }
 
 }  // namespace game

@@ -7,55 +7,47 @@
 #include "KeyCommand.h"
 
 #include <cstdint>
-#include <functional>
-#include <utility>
 
 namespace game {
 
 // The game as the player plays it: New Game, every key and every drag over the view come in here.
-// Each of them runs to its end in the game, and then what it changed, as the game's ordered list
-// of events, goes to the one who shows it (the window's adapter), also when the list is empty. One
-// per program, owned by the window.
+// Each of them runs to its end in the game and returns what it changed, as the game's ordered list
+// of events, for its caller to show (the window, through its adapter). One per program, owned by
+// the window.
 class TGameSession {
 public:
-    using TShow = std::function<void(const TEvents& events)>;
-
-    // show must live as long as the session.
-    explicit TGameSession(TShow show) : Show(std::move(show)) {}
+    TGameSession() = default;
     TGameSession(const TGameSession&) = delete;
     TGameSession& operator=(const TGameSession&) = delete;
 
     const TGame& Game() const { return GameState; }
 
-    void NewGame();
+    [[nodiscard]] TEvents NewGame();
     // One key-down event, its key a classic virtual-key code: what the key table says, except that
     // while the game is over every key waits for the next New Game.
-    void KeyDown(std::uint16_t key, TModifierState modifiers);
+    [[nodiscard]] TEvents KeyDown(std::uint16_t key, TModifierState modifiers);
     // The mouse over the view, in the view's pixels: a press of any button marks where a drag
     // starts, and each move with the left button held orbits the camera one degree per pixel
     // from the previous point, whatever the state of the game. The camera is no part of the game:
     // an orbit is shown as an event of its own.
     void MouseDown(std::int32_t x, std::int32_t y);
-    void MouseMove(bool leftButtonHeld, std::int32_t x, std::int32_t y);
+    [[nodiscard]] TEvents MouseMove(bool leftButtonHeld, std::int32_t x, std::int32_t y);
     // Where the last press or drag step was.
     std::int32_t MouseX() const { return LastMouseX; }
     std::int32_t MouseY() const { return LastMouseY; }
 
-    // A change made to the game from outside the player's input, such as a test's set-up; it is
-    // shown as any other.
+    // A change made to the game from outside the player's input, such as a test's set-up; what it
+    // changed is returned as any other.
     template <class TChange>
-    void Change(TChange&& change) {
+    [[nodiscard]] TEvents Change(TChange&& change) {
         change(GameState);
-        ShowEvents();
+        return TakeEvents();
     }
 
 private:
-    void Orbit(float pitchDelta, float turnDelta);
-    // Hands the events over and leaves the game's list empty. The list is moved out first, so that
-    // what the showing starts (a box's nested loop) cannot touch the one being shown.
-    void ShowEvents();
+    // The game's list, which is left empty for the next input.
+    TEvents TakeEvents();
 
-    TShow Show;
     TGame GameState;
     std::int32_t LastMouseX = 0;
     std::int32_t LastMouseY = 0;

@@ -117,7 +117,7 @@ struct TDrivenWindow {
     void PutCursor(scene::TVec3 at) {
         if (!Main->Session().Game().Cursor) return;
         const game::TCellPos p{std::uint8_t(at.X), std::uint8_t(at.Y), std::uint8_t(at.Z)};
-        Main->Session().Change([&](game::TGame& g) { ::PutCursor(g, p); });
+        Main->ChangeGame([&](game::TGame& g) { ::PutCursor(g, p); });
     }
     scene::TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
     // Mouse events arrive through the window, at points given in the view's own pixels.

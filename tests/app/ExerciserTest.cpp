@@ -145,7 +145,7 @@ struct TExerciser : TDrivenWindow {
 
     // The same game played on a session of its own, from the same keys and New Games; nothing
     // shows its events.
-    game::TGameSession Replay{[](const game::TEvents&) {}};
+    game::TGameSession Replay;
 
     explicit TExerciser(unsigned seed) : Random(seed) {}
 
@@ -177,7 +177,7 @@ struct TExerciser : TDrivenWindow {
         PressKey(*Main, key, m);
         // Ctrl+N reaches the replay too: the key table makes nothing of it, and the New Game it
         // starts in the window is replayed as New Game.
-        Replay.KeyDown(app::VirtualKeyOf(key), app::ModifierStateOf(m));
+        (void)Replay.KeyDown(app::VirtualKeyOf(key), app::ModifierStateOf(m));
     }
 
     void Click(QWidget* w, std::string& what) {
@@ -354,7 +354,7 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
     ASSERT_NE(ex.Main, nullptr) << "the main window was never exposed";
     app::Tf_Main& main = *ex.Main;
     const game::TGame& played = main.Session().Game();
-    ex.Replay.Change([&](game::TGame& g) { g.RandomSeed = played.RandomSeed; });
+    (void)ex.Replay.Change([&](game::TGame& g) { g.RandomSeed = played.RandomSeed; });
 
     // QTest warns of every mouse event outside the window; those are wanted here.
     static QtMessageHandler previous = nullptr;
@@ -414,7 +414,7 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
         if (newGames != gamesBefore) {
             ex.Started = true;
             ++ex.NewGamesSeen;
-            for (int n = gamesBefore; n < newGames; ++n) ex.Replay.NewGame();
+            for (int n = gamesBefore; n < newGames; ++n) (void)ex.Replay.NewGame();
         } else if (ownedBefore != PieceCount(played) || overBefore != played.GameOver ||
                    seedBefore != played.RandomSeed) {
             ++ex.TurnsSeen;  // the replay played it from its own Enter

@@ -215,7 +215,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
     for (const Ending& ending : endings) {
         TBoxCloser closer;
         StartGame();
-        Main->Session().Change([&](game::TGame& g) { PlaceSetUp(g, ending.SetUp); });
+        Main->ChangeGame([&](game::TGame& g) { PlaceSetUp(g, ending.SetUp); });
         PressKey(*Main, Qt::Key_Return);
         ASSERT_EQ(closer.Texts(), std::vector<QString>{ending.Message});
         ASSERT_TRUE(Main->Session().Game().GameOver) << ending.Message;
@@ -262,7 +262,7 @@ TEST_F(Input, CtrlNNeverReachesTheKeyHandlerButCtrlShiftNDoes) {
     PressKey(*Main, Qt::Key_N, Ctrl);
     EXPECT_TRUE(spy.Seen.empty());
     ASSERT_NE(Main->Scene.Cursor(), nullptr);
-    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
+    Main->ChangeGame([](game::TGame& g) { g.PlayTurn(); });
     PressKey(*Main, Qt::Key_N, Ctrl | Shift);
     ASSERT_EQ(spy.Seen.size(), 1u);
     EXPECT_EQ(spy.Seen[0].first, Qt::Key_N);

@@ -77,7 +77,7 @@ TEST_F(Window, ShownAgainItShowsTheSamePicture) {
     TBoxCloser closer;
     const long framesBeforeTurn = Main->GLSViewer->FramesDrawn();
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
+    Main->ChangeGame([](game::TGame& g) { g.PlayTurn(); });
     const auto screenPicture = [&] { return Main->screen()->grabWindow(Main->winId()).toImage(); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return Main->GLSViewer->FramesDrawn() > framesBeforeTurn; }, 3000));
     const QImage before = screenPicture();
@@ -293,7 +293,7 @@ TEST_F(Window, TheAdapterShowsEachPieceInItsColour) {
         EXPECT_EQ(scene::Colour24(app::TBoardAdapter::ColourOf(look)), colour) << int(look);
 
     Main->act_NewGameExecute();
-    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
+    Main->ChangeGame([](game::TGame& g) { g.PlayTurn(); });
     const game::TCellPos computer = Main->Session().Game().LastComputerMove;
     ASSERT_NE(computer.x, game::NoMove);
     const auto diffuse = [&](game::TCellPos p) {
@@ -312,12 +312,12 @@ TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     ASSERT_NE(Main->Session().Game().Cursor, std::nullopt);
     EXPECT_EQ(Cursor().X, 0);
 
-    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
+    Main->ChangeGame([](game::TGame& g) { g.PlayTurn(); });
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(PieceCount(Main->Session().Game()), 0);
     EXPECT_EQ(Main->Scene.GLDummyCube->ChildCount(), 3u);  // the lattice, the target, the marker
 
-    for (int i = 0; i < 4; ++i) Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });
+    for (int i = 0; i < 4; ++i) Main->ChangeGame([](game::TGame& g) { g.PlayTurn(); });
     ASSERT_TRUE(Main->Session().Game().GameOver);
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
     EXPECT_FALSE(Main->Session().Game().GameOver);
@@ -358,7 +358,7 @@ void TakeTheKeyboardFromEveryWindow() {
 TEST_F(Window, AnErrorBoxWithNoActiveWindowBlocksTheMainWindow) {
     TBoxCloser closer;
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    Main->Session().Change([](game::TGame& g) { g.PlayTurn(); });  // two pieces, which a new game would clear
+    Main->ChangeGame([](game::TGame& g) { g.PlayTurn(); });  // two pieces, which a new game would clear
     ASSERT_EQ(PieceCount(Main->Session().Game()), 2);
     PutCursor({1, 1, 1});
     TakeTheKeyboardFromEveryWindow();

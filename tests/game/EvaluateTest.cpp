@@ -34,7 +34,7 @@ TEST_F(Evaluate, EmptyBoardScoresSevenOnCornersAndInnerCellsAndFourElsewhere) {
                 sevens += expected == 7;
             }
     EXPECT_EQ(sevens, 16);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Endings().empty());
     EXPECT_FALSE(Game.GameOver);
 }
 
@@ -75,7 +75,7 @@ TEST_F(Evaluate, ScoresFollowTheLineValues) {
     }
 }
 
-TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenShowsOneMessage) {
+TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenTellsTheEnd) {
     for (const std::uint8_t player : {game::Human, game::Computer}) {
         for (std::size_t l = 0; l < game::LineCount; ++l) {
             Game.NewGame();
@@ -84,11 +84,12 @@ TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenShowsOneMessage) 
             ClearRecords();
             Game.EvaluateBoard();
 
-            // The recolouring comes before the message, so the box stands over the line's new look.
+            // The recolouring comes before the end, so the box stands over the line's new look.
             const game::TPieceLook look = player == game::Human ? game::TPieceLook::HumansLine : game::TPieceLook::ComputersLine;
             std::vector<std::string> expectedLog;
             for (const TCellPos& p : line) expectedLog.push_back("recolour " + PointName(p));
-            expectedLog.push_back(std::string("message ") + (player == game::Human ? expected::YouWin : expected::YouLose));
+            expectedLog.push_back("end " + std::string(player == game::Human ? "human" : "computer") + " won " + PointName(line.front()) +
+                                  "-" + PointName(line.back()));
             EXPECT_EQ(Log(), expectedLog) << "line " << l + 1 << " player " << int(player);
             for (const TCellPos& p : line) EXPECT_EQ(Look(p), look) << "line " << l + 1;
             EXPECT_TRUE(Game.GameOver);
@@ -102,7 +103,7 @@ TEST_F(Evaluate, DoubleCompletionRecoloursOnlyTheFirstLineAndStopsAtTheNextFamil
     ClearRecords();
     Game.EvaluateBoard();
     EXPECT_EQ(Log(), (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)", "recolour (0,0,3)",
-                                               std::string("message ") + expected::YouWin}));
+                                               "end human won (0,0,0)-(0,0,3)"}));
     EXPECT_EQ(Look({1, 0, 0}), game::TPieceLook::Human);
 }
 
@@ -111,11 +112,11 @@ TEST_F(Evaluate, TwoWonLinesOfOneFamilyAreBothAnnounced) {
     PlaceBoard(Game, {"XX.. XX.. XX.. XX..", "................", "................", "................"});
     ClearRecords();
     Game.EvaluateBoard();
-    // Each line recoloured before its own message.
+    // Each line recoloured before its own end.
     EXPECT_EQ(Log(),
               (std::vector<std::string>{"recolour (0,0,0)", "recolour (0,0,1)", "recolour (0,0,2)", "recolour (0,0,3)",
-                                        std::string("message ") + expected::YouWin, "recolour (1,0,0)", "recolour (1,0,1)",
-                                        "recolour (1,0,2)", "recolour (1,0,3)", std::string("message ") + expected::YouWin}));
+                                        "end human won (0,0,0)-(0,0,3)", "recolour (1,0,0)", "recolour (1,0,1)",
+                                        "recolour (1,0,2)", "recolour (1,0,3)", "end human won (1,0,0)-(1,0,3)"}));
 }
 
 TEST_F(Evaluate, WhileTheGameIsOverOnlyClearsTheScores) {

@@ -17,13 +17,13 @@
 
 struct TGameFixture : ::testing::Test {
     game::TGame Game;
-    std::size_t Mark = 0;  // the events before it are left out of Log and Messages
+    std::size_t Mark = 0;  // the events before it are left out of Log and Endings
 
     game::TCellPos CursorCell() const { return Game.Cursor.value_or(game::TCellPos{}); }
     void MoveCursor(game::TCellPos p) { PutCursor(Game, p); }
     void ClearRecords() { Mark = Game.Events.size(); }
     std::vector<std::string> Log() const { return EventWords(Game.Events, Mark); }
-    std::vector<std::string> Messages() const { return MessageTexts(Game.Events, Mark); }
+    std::vector<std::string> Endings() const { return ::Endings(Game.Events, Mark); }
 
     // How the point's piece looks after every event so far; a point without a piece fails the
     // test rather than crash it.

@@ -74,16 +74,16 @@ TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
         EXPECT_EQ(Game.Cell(s.Computer).Owner, game::Computer) << PointName(s.Computer);
         EXPECT_EQ(Game.BestCells.size(), s.Candidates);
     }
-    EXPECT_EQ(Messages(), (std::vector<std::string>{expected::YouLose}));
+    EXPECT_EQ(Endings(), (std::vector<std::string>{"computer won"}));
     EXPECT_TRUE(Game.GameOver);
     for (TCellPos p : {TCellPos{0, 0, 3}, TCellPos{0, 1, 2}, TCellPos{0, 2, 1}, TCellPos{0, 3, 0}})
         EXPECT_EQ(Look(p), TPieceLook::ComputersLine);
-    // Seen in this order: the line recoloured, then its message, then the marker's jump.
+    // Seen in this order: the line recoloured, then the end of the game, then the marker's jump.
     const auto log = Log();
     ASSERT_GE(log.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 6, log.end()),
               (std::vector<std::string>{"recolour (0,3,0)", "recolour (0,2,1)", "recolour (0,1,2)", "recolour (0,0,3)",
-                                        std::string("message ") + expected::YouLose, "cursor (1,0,1)"}));
+                                        "end computer won (0,3,0)-(0,0,3)", "cursor (1,0,1)"}));
     // The marker still jumps after the game has ended, to the first free point in (y, x, z) order.
     EXPECT_EQ(CursorCell(), (TCellPos{1, 0, 1}));
     EXPECT_EQ(BoardLayers(Game), FourTurnLoss);
@@ -108,7 +108,8 @@ TEST_F(Turn, EnterOnAnOccupiedPointStillLetsTheComputerMove) {
     EXPECT_EQ(Look(computer[0]), TPieceLook::OlderComputer);
     EXPECT_EQ(Look(computer[1]), TPieceLook::NewestComputer);
     // The older piece turns blue before the new one is placed.
-    EXPECT_EQ(Log(), (std::vector<std::string>{"recolour (0,0,3)", "place " + PointName(computer[1]), "cursor (0,0,1)"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"recolour (0,0,3)", "place " + PointName(computer[1]), "computer at " + PointName(computer[1]),
+                                        "cursor (0,0,1)"}));
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
 }
 
@@ -127,7 +128,7 @@ TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
     PlaceSetUp(Game, HumanToWin);
     const auto seed = Game.RandomSeed;
     Game.PlayTurn();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{expected::YouWin}));
+    EXPECT_EQ(Endings(), (std::vector<std::string>{"human won"}));
     for (std::uint8_t x = 0; x < 4; ++x) EXPECT_EQ(Look({x, 0, 0}), TPieceLook::HumansLine);
     EXPECT_TRUE(ComputerPieces().empty());
     EXPECT_EQ(Game.RandomSeed, seed);
@@ -159,7 +160,7 @@ TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
     Game.EvaluateBoard();
     Game.MoveCursorToFirstFree();
     Game.PlayTurn();
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Endings().empty());
     EXPECT_FALSE(Game.GameOver);
     EXPECT_EQ(Game.Cell({1, 0, 0}).Owner, game::Computer);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));  // nowhere to go: stays
@@ -167,7 +168,7 @@ TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
     const auto seed = Game.RandomSeed;
     ClearRecords();
     Game.PlayTurn();
-    EXPECT_EQ(Log(), (std::vector<std::string>{std::string("message ") + expected::GameOver}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"end board full"}));
     EXPECT_TRUE(Game.GameOver);
     EXPECT_TRUE(Game.BestCells.empty());
     EXPECT_EQ(Game.RandomSeed, seed);
@@ -179,7 +180,7 @@ TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
     Game.MoveCursorToFirstFree();
     ASSERT_EQ(CursorCell(), HumanToFillTheBoard.Cursor);
     Game.PlayTurn();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{expected::GameOver}));
+    EXPECT_EQ(Endings(), (std::vector<std::string>{"board full"}));
     EXPECT_TRUE(Game.GameOver);
     EXPECT_EQ(Game.BestScore(), 0);
 }
@@ -197,11 +198,11 @@ TEST_F(NewGame, ResetsEverythingButTheRandomSource) {
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
     EXPECT_EQ(Game.LastComputerMove.x, game::NoMove);
     EXPECT_EQ(Game.RandomSeed, seed);
-    // The pieces go in (x, y, z) order, then the camera is put back, and a new marker goes to the
-    // first free point.
+    // The pieces go in (x, y, z) order, then the camera is put back, the new game begins, and a new
+    // marker goes to the first free point.
     EXPECT_EQ(Log(), (std::vector<std::string>{"remove (0,0,0)", "remove (0,0,1)", "remove (0,0,2)", "remove (0,0,3)",
                                                "remove (0,1,2)", "remove (0,2,1)", "remove (0,3,0)", "remove (1,0,0)",
-                                               "camera back", "new cursor", "cursor (0,0,0)"}));
+                                               "camera back", "new game", "new cursor", "cursor (0,0,0)"}));
 
     // The first computer piece of the new game recolours nothing, and the draws go on.
     ClearRecords();
@@ -252,7 +253,7 @@ TEST_F(ComputerMove, AnswersEveryTurnUntilALineIsWonOrTheBoardIsFull) {
             Game.PlayTurn();
             if (!Game.GameOver) {
                 ASSERT_EQ(FreePoints(), free - 2) << "game " << round << ": the computer did not answer";
-            } else if (Messages().back() == expected::GameOver) {
+            } else if (Endings().back() == "board full") {
                 EXPECT_EQ(FreePoints(), 0) << "game " << round << " ended with points free\n"
                                            << ::testing::PrintToString(BoardLayers(Game));
             }

@@ -23,8 +23,23 @@ inline std::string PieceName(const game::TEvents& history, game::TPieceId piece)
     return "(?)";
 }
 
+// How a game ended, in words: "human won", "computer won", "board full".
+inline std::string EndingWords(const game::TEvent& ending) {
+    switch (ending.Result) {
+        case game::TResult::HumanWon:
+            return "human won";
+        case game::TResult::ComputerWon:
+            return "computer won";
+        case game::TResult::BoardFull:
+            break;
+    }
+    return "board full";
+}
+
 // The events from `from` on, one line each: "place P", "recolour P", "remove P" (a piece named by
-// its point), "new cursor", "cursor P", "camera back", "orbit PITCH TURN", "message TEXT".
+// its point), "new cursor", "cursor P", "camera back", "orbit PITCH TURN", "new game",
+// "computer at P", "end human won P-Q" (the line's two ends), "end computer won P-Q",
+// "end board full".
 inline std::vector<std::string> EventWords(const game::TEvents& history, std::size_t from = 0) {
     using TKind = game::TEvent::TKind;
     std::vector<std::string> words;
@@ -52,20 +67,27 @@ inline std::vector<std::string> EventWords(const game::TEvents& history, std::si
             case TKind::CameraOrbited:
                 words.push_back("orbit " + std::to_string(int(e.PitchDelta)) + " " + std::to_string(int(e.TurnDelta)));
                 break;
-            case TKind::Message:
-                words.push_back("message " + std::string(e.Text));
+            case TKind::GameStarted:
+                words.push_back("new game");
+                break;
+            case TKind::ComputerAnswered:
+                words.push_back("computer at " + PointName(e.At));
+                break;
+            case TKind::GameEnded:
+                words.push_back("end " + EndingWords(e) +
+                                (e.Result == game::TResult::BoardFull ? "" : " " + PointName(e.At) + "-" + PointName(e.LineEnd)));
                 break;
         }
     }
     return words;
 }
 
-// The messages among the events, in order.
-inline std::vector<std::string> MessageTexts(const game::TEvents& history, std::size_t from = 0) {
-    std::vector<std::string> texts;
+// The ends of games among the events, in order, in words (EndingWords).
+inline std::vector<std::string> Endings(const game::TEvents& history, std::size_t from = 0) {
+    std::vector<std::string> endings;
     for (std::size_t i = from; i < history.size(); ++i)
-        if (history[i].Kind == game::TEvent::TKind::Message) texts.emplace_back(history[i].Text);
-    return texts;
+        if (history[i].Kind == game::TEvent::TKind::GameEnded) endings.push_back(EndingWords(history[i]));
+    return endings;
 }
 
 // The look the piece shows after the history: the last one it was given; none for a piece never

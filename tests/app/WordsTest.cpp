@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's words: what the boxes and the screen reader say of what the game tells, with no window.
+
+#include "BoardText.h"
+#include "Expected.h"
+#include "Modifiers.h"
+
+#include "BoardAdapter.h"
+#include "BoardDescription.h"
+#include "Words.h"
+
+#include "game/Session.h"
+#include "scene/BoardScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using game::TModifierState;
+
+namespace {
+
+const std::string Hint(expected::NewGameHint);
+
+// A session shown as the window shows it: through the adapter, with the board's description
+// following it as the window's accessible board does. Every text that it changes is told; each
+// box's text is kept.
+struct Words : ::testing::Test {
+    scene::TBoardScene Scene;
+    game::TGameSession Play;
+    app::TBoardDescription Description{Play.Game()};
+    app::TBoardAdapter Adapter{Scene, [this](const game::TEvent& ending) { Boxes.push_back(app::TWords::Result(ending.Result).toStdString()); },
+                               [this](std::span<const game::TEvent> shown) {
+                                   if (Description.Update(shown)) Told.push_back(Description.Text().toStdString());
+                               }};
+    std::vector<std::string> Told;
+    std::vector<std::string> Boxes;
+
+    void Show(const game::TEvents& events) { Adapter.Show(events); }
+};
+
+}  // namespace
+
+// The four-Enter game with a look at the pieces between the turns, as a screen reader hears it:
+// the text after each key, or nothing when the key changes nothing the text tells.
+TEST_F(Words, TheBoardIsToldAfterEveryKeyThatChangesIt) {
+    const std::string lost = "Game over: the computer completed the line from x 0, y 3, z 0 to x 0, y 0, z 3. " + Hint;
+    struct Step {
+        const char* Name;
+        std::uint16_t Key;  // 0: New Game
+        TModifierState Modifiers;
+        std::string Told;  // "" when nothing is told
+    };
+    const std::vector<Step> steps = {
+        {"Ctrl+N", 0, None, "New game. x 0, y 0, z 0: empty."},
+        {"Ctrl+N again", 0, None, ""},
+        {"Left", game::VK_LEFT, None, "x 1, y 0, z 0: empty."},
+        {"Right", game::VK_RIGHT, None, "x 0, y 0, z 0: empty."},
+        {"Right at the edge", game::VK_RIGHT, None, ""},
+        {"Enter", game::VK_RETURN, None, "Computer played x 0, y 0, z 3. x 0, y 0, z 1: empty."},
+        {"Down", game::VK_DOWN, None, "x 0, y 0, z 0: your piece."},
+        {"Up", game::VK_UP, None, "x 0, y 0, z 1: empty."},
+        {"Up", game::VK_UP, None, "x 0, y 0, z 2: empty."},
+        {"Up", game::VK_UP, None, "x 0, y 0, z 3: the computer's newest piece."},
+        {"Ctrl+Up", game::VK_UP, Ctrl, ""},
+        {"Down", game::VK_DOWN, None, "x 0, y 0, z 2: empty."},
+        {"Down", game::VK_DOWN, None, "x 0, y 0, z 1: empty."},
+        {"Enter", game::VK_RETURN, None, "Computer played x 0, y 3, z 0. x 0, y 0, z 2: empty."},
+        {"Up", game::VK_UP, None, "x 0, y 0, z 3: a computer piece."},
+        {"Down", game::VK_DOWN, None, "x 0, y 0, z 2: empty."},
+        {"Enter", game::VK_RETURN, None, "Computer played x 0, y 2, z 1. x 1, y 0, z 0: empty."},
+        {"Enter", game::VK_RETURN, None, lost},
+        {"Enter after the end", game::VK_RETURN, None, ""},
+        {"Ctrl+N", 0, None, "New game. x 0, y 0, z 0: empty."},
+    };
+    EXPECT_EQ(Description.Text().toStdString(), "No game yet. " + Hint);
+    for (const Step& s : steps) {
+        Told.clear();
+        Show(s.Key == 0 ? Play.NewGame() : Play.KeyDown(s.Key, s.Modifiers));
+        EXPECT_EQ(Told, s.Told.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.Told}) << s.Name;
+    }
+    EXPECT_EQ(Boxes, (std::vector<std::string>{expected::YouLose}));
+}
+
+// Boards reached by one Enter from a set-up, and the text that tells them.
+TEST_F(Words, TheTextTellsTheEndOfTheGameAndWhatStandsAtTheCursor) {
+    const struct {
+        const char* Name;
+        TSetUp SetUp;
+        std::string Text;
+        std::vector<std::string> Box;
+    } cases[] = {
+        {"the human completes a row along x",
+         HumanToWin,
+         "Game over: you completed the line from x 0, y 0, z 0 to x 3, y 0, z 0. " + Hint,
+         {expected::YouWin}},
+        {"the computer completes a row along z",
+         ComputerToWin,
+         "Game over: the computer completed the line from x 3, y 3, z 0 to x 3, y 3, z 3. " + Hint,
+         {expected::YouLose}},
+        {"the human fills the board", HumanToFillTheBoard, "Game over: the board is full. " + Hint, {expected::GameOver}},
+        {"Enter on the human's own piece",
+         {OneHumanPiece, {0, 0, 0}},
+         "Computer played x 0, y 0, z 3. x 0, y 0, z 1: empty.",
+         {}},
+    };
+    for (const auto& c : cases) {
+        Show(Play.NewGame());
+        Show(Play.Change([&](game::TGame& g) { PlaceSetUp(g, c.SetUp); }));
+        Told.clear();
+        Boxes.clear();
+        Show(Play.KeyDown(game::VK_RETURN, None));
+        EXPECT_EQ(Told, std::vector<std::string>{c.Text}) << c.Name;
+        EXPECT_EQ(Boxes, c.Box) << c.Name;
+    }
+}
