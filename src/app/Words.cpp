@@ -26,7 +26,7 @@ QString TWords::Result(game::TResult result) {
 }
 
 QString TWords::HelpText() {
-    //: The Help box. Each \r starts a new line; keep the two between the paragraphs. The key
+    //: The Help box. Each carriage return starts a new line; keep the two between paragraphs. The key
     //: names are as printed on a keyboard in your language.
     return tr("New Game -> CTRL+N\r\r"
               "Move -> Up, Down, Left, Right, SHIFT+Up, SHIFT+Down\r\r"

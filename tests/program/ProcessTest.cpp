@@ -368,6 +368,31 @@ TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {
     EXPECT_TRUE(error.contains(QStringLiteral("no display"))) << error.toStdString();
 }
 
+// The line is the player's language's, found as the desktop names it (LANGUAGE first, a country's
+// language falling back to the language); one the game does not speak gives English, with no word
+// of it on stderr.
+TEST(Program, WithoutADisplaySaysSoInThePlayersLanguage) {
+    const struct {
+        const char* Language;
+        const char* Line;
+    } cases[] = {
+        {"hu", expected::hu::NoDisplayLine},
+        {"de_AT:fr", expected::de::NoDisplayLine},
+        {"ja", "morvex3d: cannot open a window: no display could be reached (DISPLAY is not set)"},
+    };
+    for (const auto& c : cases) {
+        TProgramOptions options;
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES"}) options.Environment.remove(QString::fromLatin1(name));
+        options.Environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        options.Environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.Language));
+        options.ForwardOutput = false;
+        TGame game(options);
+        ASSERT_TRUE(game.Process.waitForFinished(10000));
+        EXPECT_EQ(game.Process.exitCode(), 1) << c.Language;
+        EXPECT_EQ(QString::fromUtf8(game.Process.readAllStandardError()).trimmed().toStdString(), c.Line) << c.Language;
+    }
+}
+
 TEST(Program, WritesNoFileOfItsOwn) {
     std::string missing;
     if (!Installed({"xdotool", "strace"}, missing)) GTEST_SKIP() << missing << " is not installed";
