@@ -5,18 +5,18 @@
     <name>Morvex3D</name>
     <message>
         <source>YOU WIN! :)</source>
-        <extracomment>The box when the player has completed a line. Shout it, in the game&apos;s own style.</extracomment>
-        <translation>GEWONNEN! :)</translation>
+        <extracomment>The box when the player has completed a line. Shout it, in the game&apos;s own style. Orca, the screen reader, reads a box&apos;s text aloud only when it has three words or more (the smiley counts as one): keep the three results that long.</extracomment>
+        <translation>DU HAST GEWONNEN! :)</translation>
     </message>
     <message>
         <source>YOU LOOSE! :(</source>
-        <extracomment>The box when the computer has completed a line. &quot;LOOSE&quot; is the game&apos;s original English spelling and stays only in English: write your language&apos;s own word, shouted in the same style.</extracomment>
-        <translation>VERLOREN! :(</translation>
+        <extracomment>The box when the computer has completed a line. &quot;LOOSE&quot; is the game&apos;s original English spelling and stays only in English: write your language&apos;s own word, shouted in the same style, and three words or more, as above.</extracomment>
+        <translation>DU HAST VERLOREN! :(</translation>
     </message>
     <message>
         <source>GAME OVER!</source>
-        <extracomment>The box when the board is full and nobody has a line.</extracomment>
-        <translation>SPIEL VORBEI!</translation>
+        <extracomment>The box when the board is full and nobody has a line: three words or more, as above.</extracomment>
+        <translation>DAS SPIEL IST AUS!</translation>
     </message>
     <message>
         <source>New Game -&gt; CTRL+N<byte value="xd"/><byte value="xd"/>Move -&gt; Up, Down, Left, Right, SHIFT+Up, SHIFT+Down<byte value="xd"/><byte value="xd"/>Rotate -&gt; with mouse or CTRL+Arrows</source>

@@ -12,16 +12,18 @@ QString TWords::Result(game::TResult result) {
     switch (result) {
         case game::TResult::HumanWon:
             //: The box when the player has completed a line. Shout it, in the game's own style.
+            //: Orca, the screen reader, reads a box's text aloud only when it has three words or
+            //: more (the smiley counts as one): keep the three results that long.
             return tr("YOU WIN! :)");
         case game::TResult::ComputerWon:
             //: The box when the computer has completed a line. "LOOSE" is the game's original
             //: English spelling and stays only in English: write your language's own word, shouted
-            //: in the same style.
+            //: in the same style, and three words or more, as above.
             return tr("YOU LOOSE! :(");
         case game::TResult::BoardFull:
             break;
     }
-    //: The box when the board is full and nobody has a line.
+    //: The box when the board is full and nobody has a line: three words or more, as above.
     return tr("GAME OVER!");
 }
 

@@ -5,8 +5,10 @@
 (AT-SPI) by a real client: pyatspi, and Orca, the screen reader players use.
 
 Run inside a private session bus:
-    dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM CAPTION [unittest arguments]
-(CAPTION is the window's caption; the unittest arguments may name one test class). The X display
+    dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM CAPTION [--language=LANG] [unittest arguments]
+(CAPTION is the window's caption; the unittest arguments may name one test class). With --language
+the program speaks that language (LANGUAGE=LANG) and the game is read in it; the screen reader
+itself keeps English. The X display
 is the caller's (DISPLAY). The script starts the AT-SPI bus itself, then the program with its
 accessibility bridge always on, and plays it with real X key events (xdotool). Every process it
 starts is ended before it returns.
@@ -114,6 +116,10 @@ class TGame:
 
     def __init__(self):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if LANGUAGE:
+            environment.update(LANGUAGE=LANGUAGE, LANG="C.UTF-8")
+            environment.pop("LC_ALL", None)
+            environment.pop("LC_MESSAGES", None)
         self.process = start([PROGRAM], env=environment)
         search = ["search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^" + re.escape(CAPTION) + "$"]
         self.window = int(wait_until(lambda: xdotool(*search).split("\n")[0], "the game's window"))
@@ -161,6 +167,40 @@ FOUR_ENTER_GAME = [
 ]
 
 
+# The same game in Hungarian.
+LOST_HU = ("V\u00e9ge a j\u00e1t\u00e9knak: a g\u00e9p kirakta a sort x 0, y 3, z 0 \u00e9s x 0, y 0, z 3 k\u00f6z\u00f6tt. "
+           "\u00daj j\u00e1t\u00e9khoz nyomd meg a Control+N billenty\u0171t.")
+FOUR_ENTER_GAME_HU = [
+    ("ctrl+n", "\u00daj j\u00e1t\u00e9k. x 0, y 0, z 0: \u00fcres.", "told"),
+    ("Left", "x 1, y 0, z 0: \u00fcres.", "told"),
+    ("Right", "x 0, y 0, z 0: \u00fcres.", "told"),
+    ("Return", "A g\u00e9p l\u00e9p\u00e9se: x 0, y 0, z 3. x 0, y 0, z 1: \u00fcres.", "told"),
+    ("Down", "x 0, y 0, z 0: a te b\u00e1bud.", "told"),
+    ("Up", "x 0, y 0, z 1: \u00fcres.", "told"),
+    ("Up", "x 0, y 0, z 2: \u00fcres.", "told"),
+    ("Up", "x 0, y 0, z 3: a g\u00e9p legut\u00f3bbi b\u00e1buja.", "told"),
+    ("Down", "x 0, y 0, z 2: \u00fcres.", "told"),
+    ("Down", "x 0, y 0, z 1: \u00fcres.", "told"),
+    ("Return", "A g\u00e9p l\u00e9p\u00e9se: x 0, y 3, z 0. x 0, y 0, z 2: \u00fcres.", "told"),
+    ("Up", "x 0, y 0, z 3: a g\u00e9p egyik b\u00e1buja.", "told"),
+    ("Down", "x 0, y 0, z 2: \u00fcres.", "told"),
+    ("Return", "A g\u00e9p l\u00e9p\u00e9se: x 0, y 2, z 1. x 1, y 0, z 0: \u00fcres.", "told"),
+    ("Return", LOST_HU, "box"),
+    ("Return", LOST_HU, "back"),
+    ("ctrl+n", "\u00daj j\u00e1t\u00e9k. x 0, y 0, z 0: \u00fcres.", "told"),
+]
+
+# What each language says: the board before the first game, the four-Enter game, its box and the
+# box's button (Qt's own catalogue names it).
+LANGUAGES = {
+    None: {"board": "Board", "no game": NO_GAME, "game": FOUR_ENTER_GAME, "you lose": "YOU LOOSE! :(", "ok": "OK"},
+    "hu": {"board": "T\u00e1bla", "no game": "M\u00e9g nincs j\u00e1t\u00e9k. \u00daj j\u00e1t\u00e9khoz nyomd meg a Control+N billenty\u0171t.",
+           "game": FOUR_ENTER_GAME_HU, "you lose": "SAJNOS VESZTETT\u00c9L! :(", "ok": "OK"},
+}
+LANGUAGE = None  # the program's, from --language
+SAYS = LANGUAGES[None]
+
+
 def setUpModule():
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         raise RuntimeError("no session bus of our own: run me inside dbus-run-session")
@@ -193,7 +233,7 @@ class ScreenReaderClient(unittest.TestCase):
         pyatspi.Registry.registerEventListener(self.record, *self.EVENTS)
         self.game = TGame()
         self.app = wait_until(self.application, "the program on the accessibility bus")
-        self.board = wait_until(lambda: pyatspi.findDescendant(self.app, lambda a: a.name == "Board"), "the board")
+        self.board = wait_until(lambda: pyatspi.findDescendant(self.app, lambda a: a.name == SAYS["board"]), "the board")
         wait_until(lambda: self.focus_names(), lambda: "the board's report to take the focus; events: %r" % self.events)
 
     def tearDown(self):
@@ -249,18 +289,18 @@ class ScreenReaderClient(unittest.TestCase):
         self.assertEqual(self.game.close(), 0)
 
     def test_four_enter_game_is_told_after_every_key(self):
-        for key, text, how in FOUR_ENTER_GAME:
+        for key, text, how in SAYS["game"]:
             with self.subTest(key=key, text=text):
                 self.events.clear()
                 self.game.keys(key)
                 # A text is told as the focus moving to the board's report that says it.
-                expected = {"told": [text], "box": [text, "OK"], "back": ["Morvex 3D", text]}[how]
+                expected = {"told": [text], "box": [text, SAYS["ok"]], "back": ["Morvex 3D", text]}[how]
                 wait_until(lambda: self.focus_names() == expected,
                            lambda: "the focus to move to %r; events: %r" % (expected, self.events))
                 if how == "box":
                     self.check_box()
                 else:
-                    self.assertEqual(self.events[-1][4], "Board")
+                    self.assertEqual(self.events[-1][4], SAYS["board"])
                     self.assertEqual(self.focused(), [text])
                 self.assertEqual(self.board.description, text)
         self.assertEqual(self.game.close(), 0)
@@ -271,8 +311,8 @@ class ScreenReaderClient(unittest.TestCase):
         dialogs = [w for w in self.app if w.getRole() == pyatspi.ROLE_DIALOG]
         self.assertEqual(len(dialogs), 1)
         labels = pyatspi.findAllDescendants(dialogs[0], lambda a: a.getRole() == pyatspi.ROLE_LABEL)
-        self.assertEqual([a.name for a in labels], ["YOU LOOSE! :("])
-        self.assertIn("OK", self.focused())
+        self.assertEqual([a.name for a in labels], [SAYS["you lose"]])
+        self.assertIn(SAYS["ok"], self.focused())
         self.assertEqual([e[1] for e in self.events if e[0] == "focus:"], [pyatspi.ROLE_FILLER, pyatspi.ROLE_PUSH_BUTTON])
 
 
@@ -323,19 +363,22 @@ class Orca(unittest.TestCase):
 
     def test_speaks_the_board_after_an_arrow_a_turn_and_the_end_of_the_game(self):
         game = TGame()
-        self.wait_to_hear(NO_GAME)
-        for key, text, how in FOUR_ENTER_GAME:
+        self.wait_to_hear(SAYS["no game"])
+        for key, text, how in SAYS["game"]:
             with self.subTest(key=key, text=text):
                 since = len(self.heard())
                 game.keys(key)
-                self.wait_to_hear("morvex3d dialog YOU LOOSE! :(" if how == "box" else text, since)
+                self.wait_to_hear("morvex3d dialog " + SAYS["you lose"] if how == "box" else text, since)
         self.assertEqual(game.close(), 0)
 
 
 def main():
-    global PROGRAM, CAPTION
+    global PROGRAM, CAPTION, LANGUAGE, SAYS
     PROGRAM = sys.argv.pop(1)
     CAPTION = sys.argv.pop(1)
+    if len(sys.argv) > 1 and sys.argv[1].startswith("--language="):
+        LANGUAGE = sys.argv.pop(1).split("=", 1)[1]
+        SAYS = LANGUAGES[LANGUAGE]
     unittest.main(verbosity=2)
 
 

@@ -196,6 +196,21 @@ TEST_F(Language, HungarianGame) {
     EXPECT_EQ(Spoken(), QString::fromUtf8(expected::hu::Lost));
 }
 
+// Orca reads a box's text aloud only when it has three words or more: every result box, in every
+// language, is as long.
+TEST_F(Language, EveryResultIsLongEnoughForTheScreenReaderToRead) {
+    for (const QString& language : QStringLiteral(MORVEX_LANGUAGES).split(u',')) {
+        app::TCatalogues catalogues{QLocale(language)};
+        ASSERT_FALSE(catalogues.Game().isEmpty()) << language.toStdString();
+        catalogues.Install();
+        for (const game::TResult result : {game::TResult::HumanWon, game::TResult::ComputerWon, game::TResult::BoardFull}) {
+            const QString text = app::TWords::Result(result);
+            EXPECT_GE(text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size(), 3)
+                << language.toStdString() << ": " << text.toStdString();
+        }
+    }
+}
+
 // English has no catalogue, and neither has a language the game does not speak: the game's own
 // words, and Qt's English with them.
 TEST_F(Language, EnglishAndUnknownLanguagesKeepTheGamesOwnWords) {

@@ -34,7 +34,7 @@ namespace hu {
 inline constexpr char HelpTooltip[] = "S\u00fag\u00f3";
 inline constexpr char BoardName[] = "T\u00e1bla";
 inline constexpr char NewGame[] = "\u00daj j\u00e1t\u00e9k. x 0, y 0, z 0: \u00fcres.";
-inline constexpr char YouLose[] = "VESZTETT\u00c9L! :(";
+inline constexpr char YouLose[] = "SAJNOS VESZTETT\u00c9L! :(";
 inline constexpr char Lost[] =
     "V\u00e9ge a j\u00e1t\u00e9knak: a g\u00e9p kirakta a sort x 0, y 3, z 0 \u00e9s x 0, y 0, z 3 k\u00f6z\u00f6tt. "
     "\u00daj j\u00e1t\u00e9khoz nyomd meg a Control+N billenty\u0171t.";
