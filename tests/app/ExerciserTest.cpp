@@ -347,7 +347,9 @@ struct TExerciser : TDrivenWindow {
             for (int y = 0; y < 4; ++y)
                 for (int z = 0; z < 4; ++z) {
                     const std::uint8_t owner = g.Board[x][y][z].Owner;
-                    const int played = owner == game::Human ? oracle::Human : owner == game::Computer ? oracle::Computer : oracle::Empty;
+                    const int played = owner == game::Human      ? oracle::Human
+                                       : owner == game::Computer ? oracle::Computer
+                                                                 : oracle::Empty;
                     if (played != Rules.Owner[x][y][z])
                         return "(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + ") is owned by " +
                                side(played) + ", by the rules by " + side(Rules.Owner[x][y][z]);
@@ -356,9 +358,9 @@ struct TExerciser : TDrivenWindow {
         oracle::TResult result = oracle::TResult::Playing;
         if (g.GameOver) {
             const game::TLine* line = g.CompletedLine();
-            result = line == nullptr                          ? oracle::TResult::FullBoard
+            result = line == nullptr                               ? oracle::TResult::FullBoard
                      : g.Cell(line->Cells[0]).Owner == game::Human ? oracle::TResult::HumanWon
-                                                                  : oracle::TResult::ComputerWon;
+                                                                   : oracle::TResult::ComputerWon;
         }
         if (result != Rules.Result)
             return std::string("the game is ") + results[int(result)] + ", by the rules " + results[int(Rules.Result)];

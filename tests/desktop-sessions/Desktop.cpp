@@ -418,7 +418,8 @@ public:
 
     void Drag(QPoint from, QPoint to) override {
         const auto move = [&](QPointF at) {
-            org_kde_kwin_fake_input_pointer_motion_absolute(FakeInput, wl_fixed_from_double(at.x()), wl_fixed_from_double(at.y()));
+            org_kde_kwin_fake_input_pointer_motion_absolute(FakeInput, wl_fixed_from_double(at.x()),
+                                                            wl_fixed_from_double(at.y()));
             wl_display_roundtrip(Display);
         };
         const auto button = [&](uint32_t state) {

@@ -306,7 +306,8 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
         EXPECT_TRUE(shows(boxBack)) << "the box is gone after a click and a drag on the window it blocks";
         keep(screen, "blocked-input");
         const TWindowArea after = boxNow();
-        const int changed = ChangedPixels(blocked, screen, view, {covered, after.Filled.united(after.TitleBar).adjusted(-10, -10, 10, 10)});
+        const int changed =
+            ChangedPixels(blocked, screen, view, {covered, after.Filled.united(after.TitleBar).adjusted(-10, -10, 10, 10)});
         EXPECT_EQ(changed, 0) << "pixels of the view changed after a click on New Game and a drag while the box is up";
         ASSERT_TRUE(running()) << "the program ended";
     }

@@ -240,7 +240,9 @@ TEST_F(RenderTest, ANearPieceHidesTheFarOneItCovers) {
                 TVec3 near{float(a / 16), float(a / 4 % 4), float(a % 4)}, far{float(b / 16), float(b / 4 % 4), float(b % 4)};
                 if (distance(near) > distance(far)) std::swap(near, far);
                 const TPair pair{near, far, DiscOf(Board, near, 0.5f), DiscOf(Board, far, 0.5f)};
-                const auto apart = [](const TPair& p) { return std::hypot(p.NearDisc.X - p.FarDisc.X, p.NearDisc.Y - p.FarDisc.Y); };
+                const auto apart = [](const TPair& p) {
+                    return std::hypot(p.NearDisc.X - p.FarDisc.X, p.NearDisc.Y - p.FarDisc.Y);
+                };
                 if (!best || apart(pair) < apart(*best)) best = pair;
             }
         TSphere* nearPiece = Board.CreatePieceSphere(std::uint8_t(best->Near.X), std::uint8_t(best->Near.Y),
