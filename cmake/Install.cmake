@@ -10,29 +10,10 @@ set(MORVEX_INSTALL_GAMESDIR games CACHE PATH "Games (games)")
 set(MORVEX_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/morvex3d)
 
 install(TARGETS morvex3d RUNTIME DESTINATION ${MORVEX_INSTALL_GAMESDIR})
-# morvex_release_date(VAR): the date of the changelog's newest entry as YYYY-MM-DD, the release's
-# date for the manual page and the metainfo. It is read from the entry's trailer line
-# (" -- NAME <ADDRESS>  Wed, 16 Dec 2026 12:00:00 +0000"), and CMake runs again when it changes.
-function(morvex_release_date var)
-  set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
-  file(STRINGS ${changelog} trailer REGEX "^ -- " LIMIT_COUNT 1)
-  if(NOT trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-    message(FATAL_ERROR "debian/changelog: no date in the newest entry's trailer: '${trailer}'")
-  endif()
-  set(day ${CMAKE_MATCH_1})
-  set(year ${CMAKE_MATCH_3})
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(FIND months ${CMAKE_MATCH_2} month)
-  if(month LESS 0)
-    message(FATAL_ERROR "debian/changelog: no such month in the newest entry's date: '${CMAKE_MATCH_2}'")
-  endif()
-  math(EXPR month "${month} + 1")
-  string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
-  string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
-  set(${var} ${year}-${month}-${day} PARENT_SCOPE)
-endfunction()
-morvex_release_date(MORVEX_RELEASE_DATE)
+# The release's date, that of the changelog's newest entry; CMake runs again when it changes.
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseDate.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
+morvex_release_date(MORVEX_RELEASE_DATE ${PROJECT_SOURCE_DIR}/debian/changelog)
 # The manual page names the project's version and the release's date, which CMake writes into it.
 configure_file(data/morvex3d.6.in ${PROJECT_BINARY_DIR}/data/morvex3d.6 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/data/morvex3d.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

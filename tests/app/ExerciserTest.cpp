@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Random real input through the window system, checked after every event against what must
-// always hold, and the game it played replayed on a game core of its own.
+// always hold, against the same keys replayed on a game core of its own (the window's input
+// reaches the core as it was sent), and against the rules written a second time, apart from the
+// core (RulesOracle.h): who owns each point, where the cursor jumps, how the game ends.
 //
 // MORVEX_EXERCISE_SEED and MORVEX_EXERCISE_EVENTS choose the run; a failure names the seed, the
 // event and the events before it, so the same run can be repeated.
@@ -16,6 +18,8 @@
 #include "BoardText.h"
 #include "EventText.h"
 #include "Expected.h"
+#include "RulesOracle.h"
+#include "game/Lines.h"
 
 #include <QToolButton>
 
@@ -34,6 +38,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -146,6 +151,10 @@ struct TExerciser : TDrivenWindow {
     // The same game played on a session of its own, from the same keys and New Games; nothing
     // shows its events.
     game::TGameSession Replay;
+    // The game by the rules alone, told of each Enter with the point the cursor stood on and of
+    // each New Game; the seed starts at 0, as the program's does.
+    oracle::TRules Rules;
+    bool RulesMovedCursor = false;  // a turn or a New Game since the cursor was last compared
 
     explicit TExerciser(unsigned seed) : Random(seed) {}
 
@@ -174,7 +183,13 @@ struct TExerciser : TDrivenWindow {
 
     void Key(Qt::Key key, Qt::KeyboardModifiers m, std::string& what) {
         what = "key " + ModifierText(m) + QKeySequence(key).toString().toStdString();
+        const TVec3 at = Cursor();
         PressKey(*Main, key, m);
+        // Enter plays whatever the modifiers.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Rules.Turn({int(at.X), int(at.Y), int(at.Z)});
+            RulesMovedCursor = true;
+        }
         // Ctrl+N reaches the replay too: the key table makes nothing of it, and the New Game it
         // starts in the window is replayed as New Game.
         (void)Replay.KeyDown(app::VirtualKeyOf(key), app::ModifierStateOf(m));
@@ -322,6 +337,40 @@ struct TExerciser : TDrivenWindow {
         return {};
     }
 
+    // The program's board, result and cursor against the rules'.
+    std::string CompareWithRules() {
+        const game::TGame& g = Game();
+        const auto side = [](int owner) -> std::string {
+            return owner == oracle::Human ? "the human" : owner == oracle::Computer ? "the computer" : "nobody";
+        };
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y)
+                for (int z = 0; z < 4; ++z) {
+                    const std::uint8_t owner = g.Board[x][y][z].Owner;
+                    const int played = owner == game::Human      ? oracle::Human
+                                       : owner == game::Computer ? oracle::Computer
+                                                                 : oracle::Empty;
+                    if (played != Rules.Owner[x][y][z])
+                        return "(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + ") is owned by " +
+                               side(played) + ", by the rules by " + side(Rules.Owner[x][y][z]);
+                }
+        static const char* const results[] = {"playing", "won by the human", "won by the computer", "over on a full board"};
+        oracle::TResult result = oracle::TResult::Playing;
+        if (g.GameOver) {
+            const game::TLine* line = g.CompletedLine();
+            result = line == nullptr                               ? oracle::TResult::FullBoard
+                     : g.Cell(line->Cells[0]).Owner == game::Human ? oracle::TResult::HumanWon
+                                                                   : oracle::TResult::ComputerWon;
+        }
+        if (result != Rules.Result)
+            return std::string("the game is ") + results[int(result)] + ", by the rules " + results[int(Rules.Result)];
+        if (std::exchange(RulesMovedCursor, false) && Rules.Cursor) {
+            const TVec3 expected{float(Rules.Cursor->x), float(Rules.Cursor->y), float(Rules.Cursor->z)};
+            if (Cursor() != expected) return "the cursor stands at " + Text(Cursor()) + ", by the rules at " + Text(expected);
+        }
+        return {};
+    }
+
     // While the game is over an arrow changes nothing, whatever the modifiers.
     std::string CheckKeyboardLock() {
         static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
@@ -340,7 +389,7 @@ struct TExerciser : TDrivenWindow {
 
 }  // namespace
 
-TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
+TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysByTheRules) {
     const bool soak = EnvNumber("MORVEX_SOAK", 0) != 0;
     const unsigned seed = unsigned(EnvNumber("MORVEX_EXERCISE_SEED", soak ? 13052027 : 20261216));
     const long events = long(EnvNumber("MORVEX_EXERCISE_EVENTS", soak ? 1000000 : 20000));
@@ -414,7 +463,11 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
         if (newGames != gamesBefore) {
             ex.Started = true;
             ++ex.NewGamesSeen;
-            for (int n = gamesBefore; n < newGames; ++n) (void)ex.Replay.NewGame();
+            for (int n = gamesBefore; n < newGames; ++n) {
+                (void)ex.Replay.NewGame();
+                ex.Rules.NewGame();
+            }
+            ex.RulesMovedCursor = true;
         } else if (ownedBefore != PieceCount(played) || overBefore != played.GameOver ||
                    seedBefore != played.RandomSeed) {
             ++ex.TurnsSeen;  // the replay played it from its own Enter
@@ -431,6 +484,7 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysTheGameTheCoreWould) {
             if (main.GLSViewer->grabFramebuffer().isNull()) return fail(i, "no frame could be drawn");
         }
         if (const std::string why = ex.CompareWithReplay(); !why.empty()) return fail(i, why);
+        if (const std::string why = ex.CompareWithRules(); !why.empty()) return fail(i, why);
 
         if (soak) {
             const long done = i + 1;

@@ -46,13 +46,14 @@ TEST_F(Window, KeepsItsDesignedGeometry) {
     if (OnX11()) {  // under Wayland the position is the compositor's choice
         EXPECT_EQ(Main->frameGeometry().topLeft(), expected::WindowPosition);
     }
-    EXPECT_EQ(InClient(Main->tb_Toolbar), QRect(0, 0, expected::ClientWidth, 24));
-    EXPECT_EQ(InClient(Main->tb_NewGame).size(), QSize(23, 22));
-    EXPECT_EQ(InClient(Main->tb_Help).size(), QSize(23, 22));
+    EXPECT_EQ(InClient(Main->tb_Toolbar), QRect(0, 0, expected::ClientWidth, expected::ToolbarHeight));
+    for (QWidget* button : {Main->tb_NewGame, Main->tb_Help})
+        EXPECT_EQ(InClient(button).size(), QSize(expected::ToolButtonWidth, expected::ToolButtonHeight));
     EXPECT_EQ(InClient(Main->tb_NewGame).x(), 0);
-    EXPECT_EQ(InClient(Main->tb_Help).x(), 23);
-    EXPECT_EQ(InClient(Main->p_GLSViewer), QRect(0, 24, expected::ClientWidth, expected::ClientHeight - 24));
-    EXPECT_EQ(InClient(Main->GLSViewer), QRect(QPoint(2, 26), expected::ViewSize));
+    EXPECT_EQ(InClient(Main->tb_Help).x(), expected::ToolButtonWidth);
+    EXPECT_EQ(InClient(Main->p_GLSViewer),
+              QRect(0, expected::ToolbarHeight, expected::ClientWidth, expected::ClientHeight - expected::ToolbarHeight));
+    EXPECT_EQ(InClient(Main->GLSViewer), QRect(expected::ViewInClient, expected::ViewSize));
     EXPECT_EQ(Main->windowTitle(), expected::Caption);
 }
 

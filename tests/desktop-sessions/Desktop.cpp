@@ -290,6 +290,23 @@ public:
         Remote(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), false});
     }
 
+    // Pressed where a click goes, then moved on relatively, step by step: back by way of the
+    // corner would drag through it.
+    void Drag(QPoint from, QPoint to) override {
+        LeaveOverview();
+        Remote(QStringLiteral("NotifyPointerMotionRelative"), {-10000.0, -10000.0});
+        Remote(QStringLiteral("NotifyPointerMotionRelative"), {double(from.x()), double(from.y())});
+        QTest::qWait(50);
+        Remote(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), true});
+        const QPointF step = QPointF(to - from) / DragSteps;
+        for (int i = 0; i < DragSteps; ++i) {
+            QTest::qWait(20);
+            Remote(QStringLiteral("NotifyPointerMotionRelative"), {step.x(), step.y()});
+        }
+        QTest::qWait(50);
+        Remote(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), false});
+    }
+
 protected:
     void CompositorStarted() override { ForkWatch = std::make_unique<TStuckForkWatch>(Compositor.processId()); }
     void PressKey(TKey key, bool pressed) override {
@@ -397,6 +414,27 @@ public:
             org_kde_kwin_fake_input_button(FakeInput, BTN_LEFT, state);
             wl_display_roundtrip(Display);
         }
+    }
+
+    void Drag(QPoint from, QPoint to) override {
+        const auto move = [&](QPointF at) {
+            org_kde_kwin_fake_input_pointer_motion_absolute(FakeInput, wl_fixed_from_double(at.x()),
+                                                            wl_fixed_from_double(at.y()));
+            wl_display_roundtrip(Display);
+        };
+        const auto button = [&](uint32_t state) {
+            org_kde_kwin_fake_input_button(FakeInput, BTN_LEFT, state);
+            wl_display_roundtrip(Display);
+        };
+        move(from);
+        QTest::qWait(50);
+        button(1);
+        for (int i = 1; i <= DragSteps; ++i) {
+            QTest::qWait(20);
+            move(QPointF(from) + QPointF(to - from) * i / DragSteps);
+        }
+        QTest::qWait(50);
+        button(0);
     }
 
 protected:

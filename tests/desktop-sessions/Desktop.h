@@ -46,6 +46,10 @@ public:
     void Key(std::initializer_list<TKey> chord);
     // The pointer moved to a point of the screen and the left button clicked there.
     virtual void Click(QPoint at) = 0;
+    // The left button pressed at one point, held while the pointer moves to another in
+    // DragSteps steps, and let go there: a player's drag.
+    virtual void Drag(QPoint from, QPoint to) = 0;
+    static constexpr int DragSteps = 12;
 
 protected:
     TDesktop();

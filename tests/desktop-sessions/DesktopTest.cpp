@@ -113,6 +113,18 @@ QRect ViewIn(const QImage& screen, const QImage& desk) {
     return BlackArea(screen.copy(region)).translated(region.topLeft());
 }
 
+// The pixels of an area that differ between two pictures of the screen, those in the rectangles
+// left out not counted.
+int ChangedPixels(const QImage& a, const QImage& b, const QRect& area, const std::vector<QRect>& leftOut) {
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF) &&
+                std::none_of(leftOut.begin(), leftOut.end(), [&](const QRect& r) { return r.contains(x, y); }))
+                ++changed;
+    return changed;
+}
+
 // What a leg shows on a release of its desktop: the buttons (minimise, maximise, close) of the
 // window's title bar and of the box's, and whether the box opens centred over the window.
 struct TShows {
@@ -268,6 +280,38 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
             << "the box did not come back to its own size and place " << rect(own.Filled);
     }
     ASSERT_TRUE(running()) << "the program ended";
+
+    // The window behind the box takes no input while the box is up: a click on the toolbar's New
+    // Game and a drag across the view, from a corner of the view that the box leaves free, change
+    // neither the board nor the view, and the box stays. (The same click and drag after the box.)
+    const QPoint newGame = view.topLeft() + expected::NewGameFromView;
+    QPoint dragFrom, dragTo;
+    {
+        const TWindowArea before = boxNow();
+        const QRect covered = before.Filled.united(before.TitleBar).adjusted(-10, -10, 10, 10);
+        EXPECT_FALSE(covered.contains(newGame)) << "the box at " << rect(covered) << " covers New Game";
+        const QRect inner = view.adjusted(10, 10, -10, -10);
+        for (const QPoint corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
+            if (!covered.contains(corner)) {
+                dragFrom = corner;
+                break;
+            }
+        ASSERT_FALSE(dragFrom.isNull()) << "the box at " << rect(covered) << " covers every corner of the view";
+        // A third of the view across, towards its middle: a third of a turn about the board.
+        dragTo = dragFrom + QPoint(dragFrom.x() < view.center().x() ? 120 : -120, 0);
+        const QImage blocked = screen;
+        desktop->Click(newGame);
+        desktop->Drag(dragFrom, dragTo);
+        QTest::qWait(1000);  // time for a change to be drawn
+        EXPECT_TRUE(shows(boxBack)) << "the box is gone after a click and a drag on the window it blocks";
+        keep(screen, "blocked-input");
+        const TWindowArea after = boxNow();
+        const int changed =
+            ChangedPixels(blocked, screen, view, {covered, after.Filled.united(after.TitleBar).adjusted(-10, -10, 10, 10)});
+        EXPECT_EQ(changed, 0) << "pixels of the view changed after a click on New Game and a drag while the box is up";
+        ASSERT_TRUE(running()) << "the program ended";
+    }
+
     desktop->Key({TDesktop::TKey::Return});
     EXPECT_TRUE(shows(boxGone)) << "Enter did not close the box";
     // The game is over: the keys rest, but Ctrl+N starts the next one.
@@ -284,6 +328,21 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     };
     EXPECT_TRUE(shows([&] { return redPieces() == 0; })) << "Ctrl+N did not start a new game";
     keep(screen, "new-game");
+
+    // With the box closed, New Game ends the game Enter began, and the drag turns the view (and
+    // takes the pointer off the button, whose tooltip would stand over the view).
+    {
+        desktop->Key({TDesktop::TKey::Return});
+        EXPECT_TRUE(shows([&] { return redPieces() > 0; })) << "Enter placed no piece";
+        desktop->Click(newGame);
+        EXPECT_TRUE(shows([&] { return redPieces() == 0; })) << "the toolbar's New Game did not start a new game";
+        keep(screen, "new-game-button");
+        const QImage still = screen.copy(view);
+        desktop->Drag(dragFrom, dragTo);
+        EXPECT_TRUE(shows([&] { return DifferingPixels(screen, view, still) > view.width() * view.height() / 50; }))
+            << "the drag did not turn the view";
+        keep(screen, "turned");
+    }
 
     // Minimise, where the window's title bar has it: the window leaves the screen, the program
     // goes on, and the desktop's window switcher (Alt+Tab) brings it back as it was.

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,10 @@ struct TRgb {
 TRgb At(const TImage& image, int x, int y) {
     const std::uint8_t* p = image.Pixel(x, y);
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+}
+
+std::string Text(TVec3 v) {
+    return "(" + std::to_string(int(v.X)) + ", " + std::to_string(int(v.Y)) + ", " + std::to_string(int(v.Z)) + ")";
 }
 
 bool IsBlack(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
@@ -215,6 +220,53 @@ TEST_F(RenderTest, LatticeLineInFrontOfAPieceHidesIt) {
     });
     EXPECT_GT(hidden, 5u);
     EXPECT_GT(piece, all * 3 / 4);
+}
+
+// Where a nearer piece covers a farther one, the nearer one shows, though the farther one is drawn
+// after it (pieces are drawn in the order they were made): the depth test alone keeps it behind.
+// From the start and from a turned view, the two points whose pictures overlap most.
+TEST_F(RenderTest, ANearPieceHidesTheFarOneItCovers) {
+    for (const auto& [pitch, turn] : std::vector<std::pair<float, float>>{{0, 0}, {35, -120}}) {
+        SCOPED_TRACE("after an orbit of " + std::to_string(pitch) + ", " + std::to_string(turn));
+        Board.OrbitCamera(pitch, turn);
+        struct TPair {
+            TVec3 Near, Far;
+            TDisc NearDisc, FarDisc;
+        };
+        std::optional<TPair> best;
+        const auto distance = [&](TVec3 p) { return Length(p * 2 - Board.GLCamera->WorldPosition()); };
+        for (int a = 0; a < 64; ++a)
+            for (int b = a + 1; b < 64; ++b) {
+                TVec3 near{float(a / 16), float(a / 4 % 4), float(a % 4)}, far{float(b / 16), float(b / 4 % 4), float(b % 4)};
+                if (distance(near) > distance(far)) std::swap(near, far);
+                const TPair pair{near, far, DiscOf(Board, near, 0.5f), DiscOf(Board, far, 0.5f)};
+                const auto apart = [](const TPair& p) {
+                    return std::hypot(p.NearDisc.X - p.FarDisc.X, p.NearDisc.Y - p.FarDisc.Y);
+                };
+                if (!best || apart(pair) < apart(*best)) best = pair;
+            }
+        TSphere* nearPiece = Board.CreatePieceSphere(std::uint8_t(best->Near.X), std::uint8_t(best->Near.Y),
+                                                     std::uint8_t(best->Near.Z), scene::ColourRed);
+        TSphere* farPiece = Board.CreatePieceSphere(std::uint8_t(best->Far.X), std::uint8_t(best->Far.Y),
+                                                    std::uint8_t(best->Far.Z), scene::ColourAqua);
+        const TImage image = Render();
+        // Inside both pictures: the near piece's red, its white highlight, or a lattice line in
+        // front of it; never the far piece's aqua.
+        std::size_t covered = 0, red = 0, aqua = 0;
+        ForEachPixelInDisc(best->NearDisc, 0.9f, [&](int x, int y) {
+            if (std::hypot(x + 0.5f - best->FarDisc.X, y + 0.5f - best->FarDisc.Y) > 0.9f * best->FarDisc.Radius) return;
+            ++covered;
+            const TRgb c = At(image, x, y);
+            red += c.Red > 0.3f && c.Red > c.Green + 0.1f && std::abs(c.Green - c.Blue) < 0.1f;
+            aqua += c.Green > c.Red + 0.2f;
+        });
+        SCOPED_TRACE("the near piece at " + Text(best->Near) + ", the far one at " + Text(best->Far));
+        EXPECT_GT(covered, 200u);
+        EXPECT_EQ(aqua, 0u) << "pixels of the far piece's colour";
+        EXPECT_GT(red, covered * 3 / 4);
+        Board.DestroyPiece(nearPiece);
+        Board.DestroyPiece(farPiece);
+    }
 }
 
 TEST_F(RenderTest, CompletedLineShowsItsColour) {

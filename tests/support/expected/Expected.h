@@ -16,6 +16,13 @@ inline constexpr int WindowY = 127;
 // The 3-D view inside it, in logical pixels.
 inline constexpr int ViewWidth = 531;
 inline constexpr int ViewHeight = 444;
+// The toolbar along the client area's top with New Game at its left end and Help beside it, and
+// the view below it inside a bevel of two pixels.
+inline constexpr int ToolbarHeight = 24;
+inline constexpr int ToolButtonWidth = 23;
+inline constexpr int ToolButtonHeight = 22;
+inline constexpr int ViewLeft = 2;
+inline constexpr int ViewTop = ToolbarHeight + 2;
 
 // The boxes at the end of a game.
 inline constexpr char YouWin[] = "YOU WIN! :)";
