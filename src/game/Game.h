@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Computer.h"
 #include "Events.h"
 #include "GameTypes.h"
 
@@ -52,7 +53,10 @@ public:
     // A line whose four points one player owns, or nullptr: what ended a game that was won.
     const TLine* CompletedLine() const;
     void CollectBestCells(std::int32_t value);
+    // The computer's answer: the point its computer chooses, or "GAME OVER!" on a full board.
     void ComputerMove();
+    // Who chooses the computer's points from now on; it must outlive the game.
+    void SetComputer(const TComputer& computer) { Chooser = &computer; }
     // The seeded linear congruential source behind the computer's tie-breaks.
     std::uint32_t RandomBelow(std::uint32_t n);
 
@@ -74,6 +78,7 @@ private:
     void TellCursor() { Tell(TEvent::CursorMoved(*Cursor)); }
 
     TPieceId LastPiece = 0;  // the name of the newest piece ever placed
+    const TComputer* Chooser = &NormalComputer();
 };
 
 }  // namespace game
