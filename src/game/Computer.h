@@ -53,7 +53,7 @@ struct TStrongAnswer {
 
 // The effort of one strong answer: bounded by positions looked at, never by the clock, so that the
 // answer is the same everywhere. This one keeps the slowest answer within a frame on a desktop.
-inline constexpr std::uint64_t StrongNodeBudget = 8000;
+inline constexpr std::uint64_t StrongNodeBudget = 6000;
 
 // The strong computer's answer for the side to play. Setting *cancel (it is read at every node)
 // ends the search at once with no point.

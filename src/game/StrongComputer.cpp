@@ -55,6 +55,7 @@ struct TSurvey {
     std::array<int, 64> PointValue{};
 };
 
+template <bool PointValues>
 TSurvey Survey(TBits mine, TBits theirs) {
     static constexpr std::array<int, 4> Worth = {0, 1, 8, 40};  // a line by the pieces on it
     static constexpr std::array<int, 4> Build = {1, 6, 30, 0};  // a point by my pieces on its line
@@ -76,7 +77,7 @@ TSurvey Survey(TBits mine, TBits theirs) {
             s.Value -= Worth[std::size_t(t)];
             worth += Break[std::size_t(t)];
         }
-        if (worth)
+        if (PointValues && worth)
             for (TBits rest = line & free; rest; rest &= rest - 1) s.PointValue[std::size_t(std::countr_zero(rest))] += worth;
     }
     return s;
@@ -130,8 +131,12 @@ struct TSearch {
     bool WinsByThreats(TBits attacker, TBits defender, TBits attackerWins, TBits defenderWins, int threatsLeft) {
         if (!Visit()) return false;
         if (attackerWins) return true;
+        return WinsByThreesFrom(attacker, defender, defenderWins, ThreatMakingPoints(attacker, defender), threatsLeft);
+    }
+
+    // The same once the attacker is known to have no win yet, with the points where it makes a three.
+    bool WinsByThreesFrom(TBits attacker, TBits defender, TBits defenderWins, TBits moves, int threatsLeft) {
         if (std::popcount(defenderWins) > 1 || threatsLeft == 0) return false;
-        TBits moves = ThreatMakingPoints(attacker, defender);
         if (defenderWins) moves &= defenderWins;
         // Two threats at once win outright, so they are looked for before any deeper run.
         for (TBits rest = moves; rest; rest &= rest - 1)
@@ -154,12 +159,13 @@ struct TSearch {
         const TBits free = ~(mine | theirs);
         if (!free) return 0;
         if (!Visit()) return 0;
-        const TSurvey survey = Survey(mine, theirs);
+        // Only a node that goes on needs what each point is worth.
+        const TSurvey survey = depth > 0 ? Survey<true>(mine, theirs) : Survey<false>(mine, theirs);
         if (survey.MyWins) return Won - ply;
         if (std::popcount(survey.TheirWins) > 1) return -(Won - ply - 1);
         if (survey.TheirWins) return -Negamax(theirs, mine | survey.TheirWins, depth, -beta, -alpha, ply + 1);
         if (depth <= 0) {
-            if (WinsByThreats(mine, theirs, 0, 0, MaxThreats)) return Won - ply - RunCost;
+            if (WinsByThreesFrom(mine, theirs, 0, survey.MyThrees, MaxThreats)) return Won - ply - RunCost;
             return survey.Value;
         }
         std::array<int, 64> order{};
@@ -231,7 +237,7 @@ TStrongAnswer StrongAnswer(const TPosition& position, std::uint64_t nodeBudget, 
     search.Stopped = false;
     search.Budget = nodeBudget;
     std::array<int, 64> order{};
-    const int count = Order(Survey(mine, theirs), free, order, 64);
+    const int count = Order(Survey<true>(mine, theirs), free, order, 64);
     TBits bestPoints = 0;
     for (int depth = 1; depth <= MaxDepth; ++depth) {
         TBits points = 0;
