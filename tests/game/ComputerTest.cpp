@@ -5,12 +5,15 @@
 #include "Expected.h"
 #include "GameFixture.h"
 
+#include "game/BoardBits.h"
 #include "game/Computer.h"
+#include "game/Lines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,10 @@ const TBoardLayers ComputerCanFork = {"OO.. ...X .X.. ....", "...O .... .... X..
 // break one of the lines first.
 const TBoardLayers HumanCanFork = {"XX.. .... .... ....", "...X .... .... .O..", "...X .... .... O...",
                                    ".... .O.. .... ...."};
+// No fork for the computer yet, but a run of threes, each forcing the human's block, that ends
+// in one.
+const TBoardLayers ComputerHasARun = {".OXX .X.. .O.. ....", ".... X... ...O ...X", ".... .... .... ..X.",
+                                      ".... .... .... ..OO"};
 // The drawn board with the computer's (1,0,0) still free.
 const TBoardLayers OnePointLeft = [] {
     TBoardLayers layers = DrawnBoard;
@@ -94,6 +101,23 @@ TEST_F(Computers, PlayWhereTheBoardCallsForIt) {
             EXPECT_NE(std::find(c.Answers.begin(), c.Answers.end(), Game.LastComputerMove), c.Answers.end())
                 << "played " << PointName(Game.LastComputerMove) << ", expected one of " << Names(c.Answers);
         }
+}
+
+// Looking deeper where the board forces: the strong computer starts the run, and a human who only
+// ever blocks its threat loses, never given a free move.
+TEST_F(Computers, StrongWinsARunOfThreatsAgainstBlocksAlone) {
+    Answer(Strong, ComputerHasARun);
+    Game.EvaluateBoard();
+    for (int turn = 0; turn < 12 && !Game.GameOver; ++turn) {
+        const game::TPosition p = game::PositionOf(Game, game::Computer);
+        const game::TBits threats = game::WinningPoints(p.Mine, p.Theirs);
+        ASSERT_NE(threats, 0u) << "turn " << turn << ": no threat to block";
+        MoveCursor(game::BitPoint(std::countr_zero(threats)));
+        Game.PlayTurn();
+    }
+    const game::TLine* line = Game.CompletedLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(Game.Cell(line->Cells[0]).Owner, game::Computer);
 }
 
 TEST_F(Computers, EachEndsTheGameOnAFullBoardWithoutADraw) {
