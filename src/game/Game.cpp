@@ -4,6 +4,7 @@
 #include "Game.h"
 
 #include "Lines.h"
+#include "Random.h"
 
 #include <algorithm>
 
@@ -155,21 +156,16 @@ void TGame::CollectBestCells(std::int32_t value) {
 }
 
 void TGame::ComputerMove() {
-    CollectBestCells(BestScore());
-    if (BestCells.empty()) {
+    const std::optional<TCellPos> p = Chooser->ChoosePoint(*this, Computer);
+    if (!p) {
         GameOver = true;
         Tell(TEvent::BoardFilled());
         return;
     }
-    const auto i = static_cast<std::uint8_t>(RandomBelow(static_cast<std::uint32_t>(BestCells.size())));
-    const TCellPos p = BestCells[i];
-    PlacePiece(Computer, PackPos(p.x, p.y, p.z));
-    Tell(TEvent::ComputerAnswered(p));
+    PlacePiece(Computer, PackPos(p->x, p->y, p->z));
+    Tell(TEvent::ComputerAnswered(*p));
 }
 
-std::uint32_t TGame::RandomBelow(std::uint32_t n) {
-    RandomSeed = RandomSeed * 134775813u + 1u;  // wraps modulo 2^32
-    return static_cast<std::uint32_t>((std::uint64_t(n) * RandomSeed) >> 32);
-}
+std::uint32_t TGame::RandomBelow(std::uint32_t n) { return DrawBelow(RandomSeed, n); }
 
 }  // namespace game

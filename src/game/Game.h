@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Computer.h"
 #include "Events.h"
 #include "GameTypes.h"
 
@@ -47,7 +48,10 @@ public:
     // A line whose four points one player owns, or nullptr: what ended a game that was won.
     const TLine* CompletedLine() const;
     void CollectBestCells(std::int32_t value);
+    // The computer's answer: the point its computer chooses; on a full board the game ends.
     void ComputerMove();
+    // Who chooses the computer's points from now on; it must outlive the game.
+    void SetComputer(const TComputer& computer) { Chooser = &computer; }
     // The seeded linear congruential source behind the computer's tie-breaks.
     std::uint32_t RandomBelow(std::uint32_t n);
 
@@ -69,6 +73,7 @@ private:
     void TellCursor() { Tell(TEvent::CursorMoved(*Cursor)); }
 
     TPieceId LastPiece = 0;  // the name of the newest piece ever placed
+    const TComputer* Chooser = &NormalComputer();
 };
 
 }  // namespace game

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Where the computer plays. The game asks its computer for a point and plays the rest of the turn
+// itself; each computer draws its tie-breaks from the game's seeded source, so a game is the same
+// on every run and every machine.
+
+#include "BoardBits.h"
+#include "GameTypes.h"
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+namespace game {
+
+class TGame;
+
+class TComputer {
+public:
+    virtual ~TComputer() = default;
+    // The free point where `side` plays on the game's board, or none when the board is full.
+    // The game's scores are those of its latest evaluation; draws go through game.RandomBelow.
+    virtual std::optional<TCellPos> ChoosePoint(TGame& game, std::uint8_t side) const = 0;
+};
+
+// The greedy computer: a free point of the highest line score, drawn among equals. The default.
+const TComputer& NormalComputer();
+// A beginner: takes a win it sees, blocks a three most of the time, and otherwise builds its own
+// lines blind to the other side's.
+const TComputer& EasyComputer();
+// Looks ahead through forcing sequences, within StrongNodeBudget.
+const TComputer& StrongComputer();
+
+// A copy of the board small enough to hand to another thread: the side to play, the other side,
+// and the seed its tie-breaks draw from.
+struct TPosition {
+    TBits Mine = 0;
+    TBits Theirs = 0;
+    std::uint32_t Seed = 0;
+};
+
+TPosition PositionOf(const TGame& game, std::uint8_t side);
+
+struct TStrongAnswer {
+    std::optional<TCellPos> Point;  // none on a full board, or when cancelled
+    std::uint32_t Seed = 0;         // the seed after the answer's draw
+    std::uint64_t Nodes = 0;        // positions the search looked at
+    bool Cancelled = false;
+};
+
+// The effort of one strong answer: bounded by positions looked at, never by the clock, so that the
+// answer is the same everywhere. This one keeps the slowest answer within a frame on a desktop.
+inline constexpr std::uint64_t StrongNodeBudget = 6000;
+
+// The strong computer's answer for the side to play. Setting *cancel (it is read at every node)
+// ends the search at once with no point.
+TStrongAnswer StrongAnswer(const TPosition& position, std::uint64_t nodeBudget = StrongNodeBudget,
+                           const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace game

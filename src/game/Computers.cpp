@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Computer.h"
+
+#include "Game.h"
+#include "Random.h"
+
+namespace game {
+
+namespace {
+
+TCellPos DrawPoint(TGame& game, TBits points) {
+    return NthPoint(points, game.RandomBelow(static_cast<std::uint32_t>(std::popcount(points))));
+}
+
+class TNormalComputer final : public TComputer {
+public:
+    std::optional<TCellPos> ChoosePoint(TGame& game, std::uint8_t) const override {
+        // The scores weigh both sides alike, so the same choice serves either side.
+        game.CollectBestCells(game.BestScore());
+        if (game.BestCells.empty()) return std::nullopt;
+        const auto i = static_cast<std::uint8_t>(game.RandomBelow(static_cast<std::uint32_t>(game.BestCells.size())));
+        return game.BestCells[i];
+    }
+};
+
+class TEasyComputer final : public TComputer {
+public:
+    std::optional<TCellPos> ChoosePoint(TGame& game, std::uint8_t side) const override {
+        const TPosition p = PositionOf(game, side);
+        const TBits free = ~(p.Mine | p.Theirs);
+        if (free == 0) return std::nullopt;
+        if (const TBits wins = WinningPoints(p.Mine, p.Theirs)) return DrawPoint(game, wins);
+        // One three in four slips past it.
+        if (const TBits blocks = WinningPoints(p.Theirs, p.Mine); blocks && game.RandomBelow(4) != 0)
+            return DrawPoint(game, blocks);
+        // Otherwise its own lines alone, each counting its pieces: it neither sees the other
+        // side's twos nor aims at points where two of its own lines meet.
+        int best = -1;
+        TBits bestPoints = 0;
+        for (TBits rest = free; rest; rest &= rest - 1) {
+            const int i = std::countr_zero(rest);
+            int value = 0;
+            const TPointLines& through = PointLines[std::size_t(i)];
+            for (std::uint8_t k = 0; k < through.Count; ++k) {
+                const TBits line = LineBits[through.Line[k]];
+                if ((line & p.Theirs) == 0) value += 1 + std::popcount(line & p.Mine);
+            }
+            if (value > best) {
+                best = value;
+                bestPoints = 0;
+            }
+            if (value == best) bestPoints |= Bit(i);
+        }
+        return DrawPoint(game, bestPoints);
+    }
+};
+
+class TStrongComputer final : public TComputer {
+public:
+    std::optional<TCellPos> ChoosePoint(TGame& game, std::uint8_t side) const override {
+        const TStrongAnswer answer = StrongAnswer(PositionOf(game, side));
+        game.RandomSeed = answer.Seed;
+        return answer.Point;
+    }
+};
+
+}  // namespace
+
+const TComputer& NormalComputer() {
+    static const TNormalComputer computer;
+    return computer;
+}
+
+const TComputer& EasyComputer() {
+    static const TEasyComputer computer;
+    return computer;
+}
+
+const TComputer& StrongComputer() {
+    static const TStrongComputer computer;
+    return computer;
+}
+
+TPosition PositionOf(const TGame& game, std::uint8_t side) {
+    TPosition p;
+    for (std::uint8_t x = 0; x < 4; ++x)
+        for (std::uint8_t y = 0; y < 4; ++y)
+            for (std::uint8_t z = 0; z < 4; ++z) {
+                const std::uint8_t owner = game.Board[x][y][z].Owner;
+                const TBits bit = Bit(BitIndex({x, y, z}));
+                if (owner == side)
+                    p.Mine |= bit;
+                else if (owner != Empty)
+                    p.Theirs |= bit;
+            }
+    p.Seed = game.RandomSeed;
+    return p;
+}
+
+}  // namespace game

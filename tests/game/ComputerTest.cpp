@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Morvex 3D developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BoardText.h"
+#include "Expected.h"
+#include "GameFixture.h"
+
+#include "game/BoardBits.h"
+#include "game/Computer.h"
+#include "game/Lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <string>
+#include <vector>
+
+using game::TCellPos;
+
+namespace {
+
+struct TNamedComputer {
+    const char* Name;
+    const game::TComputer& Computer;
+};
+
+const TNamedComputer Easy{"easy", game::EasyComputer()};
+const TNamedComputer Normal{"normal", game::NormalComputer()};
+const TNamedComputer Strong{"strong", game::StrongComputer()};
+
+struct TAnswerFixture : TGameFixture {
+    // The board as the human has just left it: the computer's answer, through the game's turn.
+    void Answer(const TNamedComputer& computer, const TBoardLayers& board) {
+        Game.NewGame();
+        PlaceBoard(Game, board);
+        Game.EvaluateBoard();
+        Game.SetComputer(computer.Computer);
+        ClearRecords();
+        PiecesBefore = PieceCount(Game);
+        Game.ComputerMove();
+    }
+    int PiecesBefore = 0;
+};
+using Computers = TAnswerFixture;
+
+std::string Names(const std::vector<TCellPos>& points) {
+    std::string names;
+    for (const TCellPos p : points) names += PointName(p) + " ";
+    return names;
+}
+
+// The computer's three with its fourth point free at (3,1,2); the human's pieces make no three.
+const TBoardLayers ComputerCanWin = {"X... ...X .... ....", "O... .... OOO. ....", "X... .... .... ....",
+                                     ".... .... .... .X.."};
+// The human's three along x at y = 2, z = 1, open at (3,2,1).
+const TBoardLayers HumanCanWin = {"O... .... .... ....", "................", ".... XXX. .... ....", "...O .... .... ...."};
+// Both: the computer's own line wins before the human's is blocked.
+const TBoardLayers BothCanWin = {"X... ...X .... ....", "O... .... OOO. ....", ".... XXX. .... ....", "................"};
+// Two twos of the computer's meet at (3,0,0): there it makes two threes at once.
+const TBoardLayers ComputerCanFork = {"OO.. ...X .X.. ....", "...O .... .... X...", "...O X... .... ....",
+                                      ".... .... ..X. ...."};
+// The same twos, the human's: (3,0,0) would give the human two threes; (2,0,0) and (3,3,0)
+// break one of the lines first.
+const TBoardLayers HumanCanFork = {"XX.. .... .... ....", "...X .... .... .O..", "...X .... .... O...",
+                                   ".... .O.. .... ...."};
+// No fork for the computer yet, but a run of threes, each forcing the human's block, that ends
+// in one.
+const TBoardLayers ComputerHasARun = {".OXX .X.. .O.. ....", ".... X... ...O ...X", ".... .... .... ..X.",
+                                      ".... .... .... ..OO"};
+// The drawn board with the computer's (1,0,0) still free.
+const TBoardLayers OnePointLeft = [] {
+    TBoardLayers layers = DrawnBoard;
+    layers[0][1] = '.';
+    return layers;
+}();
+
+}  // namespace
+
+// Each computer on the boards where it has one right answer, or a few.
+TEST_F(Computers, PlayWhereTheBoardCallsForIt) {
+    const struct {
+        const char* What;
+        const TBoardLayers& Board;
+        std::vector<TNamedComputer> Computers;
+        std::vector<TCellPos> Answers;
+    } cases[] = {
+        {"takes its win", ComputerCanWin, {Easy, Normal, Strong}, {{3, 1, 2}}},
+        {"blocks the human's three", HumanCanWin, {Normal, Strong}, {{3, 2, 1}}},
+        {"wins rather than blocks", BothCanWin, {Easy, Strong}, {{3, 1, 2}}},
+        {"makes two threes at once", ComputerCanFork, {Strong}, {{3, 0, 0}}},
+        {"keeps the human from two threes at once", HumanCanFork, {Strong}, {{3, 0, 0}, {2, 0, 0}, {3, 3, 0}}},
+        {"plays the last free point", OnePointLeft, {Easy, Normal, Strong}, {{1, 0, 0}}},
+    };
+    for (const auto& c : cases)
+        for (const TNamedComputer& computer : c.Computers) {
+            SCOPED_TRACE(std::string(computer.Name) + " " + c.What);
+            Answer(computer, c.Board);
+            ASSERT_EQ(PieceCount(Game), PiecesBefore + 1);
+            EXPECT_NE(std::find(c.Answers.begin(), c.Answers.end(), Game.LastComputerMove), c.Answers.end())
+                << "played " << PointName(Game.LastComputerMove) << ", expected one of " << Names(c.Answers);
+        }
+}
+
+// Looking deeper where the board forces: the strong computer starts the run, and a human who only
+// ever blocks its threat loses, never given a free move.
+TEST_F(Computers, StrongWinsARunOfThreatsAgainstBlocksAlone) {
+    Answer(Strong, ComputerHasARun);
+    Game.EvaluateBoard();
+    for (int turn = 0; turn < 12 && !Game.GameOver; ++turn) {
+        const game::TPosition p = game::PositionOf(Game, game::Computer);
+        const game::TBits threats = game::WinningPoints(p.Mine, p.Theirs);
+        ASSERT_NE(threats, 0u) << "turn " << turn << ": no threat to block";
+        MoveCursor(game::BitPoint(std::countr_zero(threats)));
+        Game.PlayTurn();
+    }
+    const game::TLine* line = Game.CompletedLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(Game.Cell(line->Cells[0]).Owner, game::Computer);
+}
+
+TEST_F(Computers, EachEndsTheGameOnAFullBoardWithoutADraw) {
+    for (const TNamedComputer& computer : {Easy, Normal, Strong}) {
+        SCOPED_TRACE(computer.Name);
+        Answer(computer, DrawnBoard);
+        Game.EvaluateBoard();  // as the turn does next
+        EXPECT_TRUE(Game.GameOver);
+        EXPECT_EQ(Endings(), (std::vector<std::string>{"board full"}));
+        EXPECT_EQ(PieceCount(Game), 64);
+        EXPECT_EQ(Game.RandomSeed, 0u) << "a full board draws nothing";
+    }
+}
+
+// Most of the time, by the seeded source: neither always nor never.
+TEST_F(Computers, EasyBlocksAThreeMostOfTheTime) {
+    int blocked = 0;
+    for (int game = 0; game < 200; ++game) {
+        Answer(Easy, HumanCanWin);
+        blocked += Game.LastComputerMove == TCellPos{3, 2, 1};
+    }
+    EXPECT_GT(blocked, 120);
+    EXPECT_LT(blocked, 180);
+}
+
+// What lets the strong search run off the window's thread: a copy of the position in, a point
+// and the seed after its draw out, within the node budget, and a cancel that stops it.
+TEST(StrongAnswer, StaysWithinItsBudgetAndStopsWhenCancelled) {
+    game::TGame g;
+    g.NewGame();
+    PlaceBoard(g, HumanCanFork);
+    const game::TPosition position = game::PositionOf(g, game::Computer);
+    for (const std::uint64_t budget : {1u, 100u, 5000u}) {
+        SCOPED_TRACE(budget);
+        const game::TStrongAnswer answer = game::StrongAnswer(position, budget);
+        EXPECT_LE(answer.Nodes, budget);
+        EXPECT_TRUE(answer.Point.has_value());
+        EXPECT_EQ(answer.Seed, 1u) << "one draw from seed 0";
+    }
+    const std::atomic<bool> cancel{true};
+    const game::TStrongAnswer cancelled = game::StrongAnswer(position, game::StrongNodeBudget, &cancel);
+    EXPECT_TRUE(cancelled.Cancelled);
+    EXPECT_FALSE(cancelled.Point.has_value());
+    EXPECT_EQ(cancelled.Seed, 0u);
+}
