@@ -28,7 +28,7 @@ WITH_DISPLAY := tools/with-display
 PREFIX  ?= /usr/local
 
 .PHONY: all deps deps-run deps-package configure configure-run build build-sanitized run test soak soak-sanitized bench \
-        install package reproducible release-test release-package clean
+        install package reproducible release-test release-package qa clean
 
 all: build
 
@@ -137,6 +137,13 @@ release-test:
 release-package:
 	@$(INSTALL_MISSING) only mmdebstrap
 	tools/release-test $(RELEASE) package
+
+# Debian's QA tools on the package, on a fresh minimal RELEASE as in release-test: blhc on the
+# build's log, piuparts (install, remove, purge) and reprotest (two builds under its variations,
+# the .deb files compared); its builds on JOBS cores.
+qa:
+	@$(INSTALL_MISSING) only mmdebstrap
+	JOBS=$(JOBS) tools/release-test $(RELEASE) qa
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
