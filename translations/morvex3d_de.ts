@@ -170,5 +170,59 @@
         <extracomment>The line on the terminal when no window could be opened; %1 says why (one or more of the reasons above, separated by semicolons).</extracomment>
         <translation>kann kein Fenster öffnen: %1</translation>
     </message>
+    <message>
+        <source>New game against the easy computer. %1</source>
+        <extracomment>Said when a new game begins against the easy computer (chosen on the command line or in the launcher&apos;s menu); %1 is what follows (where the cursor stands).</extracomment>
+        <translation>Neues Spiel gegen den leichten Computer. %1</translation>
+    </message>
+    <message>
+        <source>New game against the strong computer. %1</source>
+        <extracomment>Said when a new game begins against the strong computer; %1 is what follows.</extracomment>
+        <translation>Neues Spiel gegen den starken Computer. %1</translation>
+    </message>
+    <message>
+        <source>easy computer</source>
+        <extracomment>Added to the window&apos;s caption when the player plays against the easy computer.</extracomment>
+        <translation>leichter Computer</translation>
+    </message>
+    <message>
+        <source>strong computer</source>
+        <extracomment>Added to the window&apos;s caption when the player plays against the strong computer.</extracomment>
+        <translation>starker Computer</translation>
+    </message>
+    <message>
+        <source>Usage: morvex3d [--computer=easy|normal|strong]
+Three-dimensional noughts and crosses against the computer.
+
+  --computer=NAME  the computer to play against: easy, normal (the game&apos;s own,
+                   the default) or strong
+  --help           show this help and end
+  --version        show the version and end
+</source>
+        <extracomment>morvex3d --help. Keep the options and the names easy, normal and strong as they are, and the columns lined up.</extracomment>
+        <translation>Aufruf: morvex3d [--computer=easy|normal|strong]
+Dreidimensionales Tic-Tac-Toe gegen den Computer.
+
+  --computer=NAME  der Computer, gegen den du spielst: easy (leicht), normal
+                   (der eigene des Spiels, die Vorgabe) oder strong (stark)
+  --help           diese Hilfe zeigen und beenden
+  --version        die Version zeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>there is no computer &quot;%1&quot;: choose easy, normal or strong</source>
+        <extracomment>The command line named a computer %1 that the game does not have. Keep easy, normal and strong as they are.</extracomment>
+        <translation>es gibt keinen Computer „%1“: wähle easy, normal oder strong</translation>
+    </message>
+    <message>
+        <source>--computer needs a name: easy, normal or strong</source>
+        <extracomment>--computer was the last argument, with no name after it.</extracomment>
+        <translation>--computer braucht einen Namen: easy, normal oder strong</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (morvex3d --help lists them)</source>
+        <extracomment>The command line holds an option %1 that neither the game nor Qt knows.</extracomment>
+        <translation>unbekannte Option „%1“ (morvex3d --help zeigt alle)</translation>
+    </message>
 </context>
 </TS>

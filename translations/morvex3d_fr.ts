@@ -170,5 +170,59 @@
         <extracomment>The line on the terminal when no window could be opened; %1 says why (one or more of the reasons above, separated by semicolons).</extracomment>
         <translation>impossible d&apos;ouvrir une fenêtre&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>New game against the easy computer. %1</source>
+        <extracomment>Said when a new game begins against the easy computer (chosen on the command line or in the launcher&apos;s menu); %1 is what follows (where the cursor stands).</extracomment>
+        <translation>Nouvelle partie contre l&apos;ordinateur facile. %1</translation>
+    </message>
+    <message>
+        <source>New game against the strong computer. %1</source>
+        <extracomment>Said when a new game begins against the strong computer; %1 is what follows.</extracomment>
+        <translation>Nouvelle partie contre l&apos;ordinateur fort. %1</translation>
+    </message>
+    <message>
+        <source>easy computer</source>
+        <extracomment>Added to the window&apos;s caption when the player plays against the easy computer.</extracomment>
+        <translation>ordinateur facile</translation>
+    </message>
+    <message>
+        <source>strong computer</source>
+        <extracomment>Added to the window&apos;s caption when the player plays against the strong computer.</extracomment>
+        <translation>ordinateur fort</translation>
+    </message>
+    <message>
+        <source>Usage: morvex3d [--computer=easy|normal|strong]
+Three-dimensional noughts and crosses against the computer.
+
+  --computer=NAME  the computer to play against: easy, normal (the game&apos;s own,
+                   the default) or strong
+  --help           show this help and end
+  --version        show the version and end
+</source>
+        <extracomment>morvex3d --help. Keep the options and the names easy, normal and strong as they are, and the columns lined up.</extracomment>
+        <translation>Utilisation&#xa0;: morvex3d [--computer=easy|normal|strong]
+Morpion en trois dimensions contre l&apos;ordinateur.
+
+  --computer=NOM  l&apos;ordinateur contre lequel jouer&#xa0;: easy (facile), normal
+                  (celui du jeu, par défaut) ou strong (fort)
+  --help          afficher cette aide et quitter
+  --version       afficher la version et quitter
+</translation>
+    </message>
+    <message>
+        <source>there is no computer &quot;%1&quot;: choose easy, normal or strong</source>
+        <extracomment>The command line named a computer %1 that the game does not have. Keep easy, normal and strong as they are.</extracomment>
+        <translation>il n&apos;y a pas d&apos;ordinateur «&#xa0;%1&#xa0;»&#xa0;: choisissez easy, normal ou strong</translation>
+    </message>
+    <message>
+        <source>--computer needs a name: easy, normal or strong</source>
+        <extracomment>--computer was the last argument, with no name after it.</extracomment>
+        <translation>--computer attend un nom&#xa0;: easy, normal ou strong</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (morvex3d --help lists them)</source>
+        <extracomment>The command line holds an option %1 that neither the game nor Qt knows.</extracomment>
+        <translation>option inconnue «&#xa0;%1&#xa0;» (morvex3d --help les énumère)</translation>
+    </message>
 </context>
 </TS>

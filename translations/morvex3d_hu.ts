@@ -170,5 +170,59 @@
         <extracomment>The line on the terminal when no window could be opened; %1 says why (one or more of the reasons above, separated by semicolons).</extracomment>
         <translation>nem sikerült ablakot nyitni: %1</translation>
     </message>
+    <message>
+        <source>New game against the easy computer. %1</source>
+        <extracomment>Said when a new game begins against the easy computer (chosen on the command line or in the launcher&apos;s menu); %1 is what follows (where the cursor stands).</extracomment>
+        <translation>Új játék a könnyű gép ellen. %1</translation>
+    </message>
+    <message>
+        <source>New game against the strong computer. %1</source>
+        <extracomment>Said when a new game begins against the strong computer; %1 is what follows.</extracomment>
+        <translation>Új játék az erős gép ellen. %1</translation>
+    </message>
+    <message>
+        <source>easy computer</source>
+        <extracomment>Added to the window&apos;s caption when the player plays against the easy computer.</extracomment>
+        <translation>könnyű gép</translation>
+    </message>
+    <message>
+        <source>strong computer</source>
+        <extracomment>Added to the window&apos;s caption when the player plays against the strong computer.</extracomment>
+        <translation>erős gép</translation>
+    </message>
+    <message>
+        <source>Usage: morvex3d [--computer=easy|normal|strong]
+Three-dimensional noughts and crosses against the computer.
+
+  --computer=NAME  the computer to play against: easy, normal (the game&apos;s own,
+                   the default) or strong
+  --help           show this help and end
+  --version        show the version and end
+</source>
+        <extracomment>morvex3d --help. Keep the options and the names easy, normal and strong as they are, and the columns lined up.</extracomment>
+        <translation>Használat: morvex3d [--computer=easy|normal|strong]
+Térbeli amőba a gép ellen.
+
+  --computer=NÉV  a gép, amely ellen játszol: easy (könnyű), normal (a játék
+                  saját gépe, alapértelmezett) vagy strong (erős)
+  --help          ez a súgó, majd kilépés
+  --version       a verzió kiírása, majd kilépés
+</translation>
+    </message>
+    <message>
+        <source>there is no computer &quot;%1&quot;: choose easy, normal or strong</source>
+        <extracomment>The command line named a computer %1 that the game does not have. Keep easy, normal and strong as they are.</extracomment>
+        <translation>nincs „%1” nevű gép: válassz az easy, normal és strong közül</translation>
+    </message>
+    <message>
+        <source>--computer needs a name: easy, normal or strong</source>
+        <extracomment>--computer was the last argument, with no name after it.</extracomment>
+        <translation>a --computer után meg kell adni a gépet: easy, normal vagy strong</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (morvex3d --help lists them)</source>
+        <extracomment>The command line holds an option %1 that neither the game nor Qt knows.</extracomment>
+        <translation>ismeretlen kapcsoló: „%1” (a morvex3d --help felsorolja őket)</translation>
+    </message>
 </context>
 </TS>

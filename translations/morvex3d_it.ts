@@ -170,5 +170,59 @@
         <extracomment>The line on the terminal when no window could be opened; %1 says why (one or more of the reasons above, separated by semicolons).</extracomment>
         <translation>impossibile aprire una finestra: %1</translation>
     </message>
+    <message>
+        <source>New game against the easy computer. %1</source>
+        <extracomment>Said when a new game begins against the easy computer (chosen on the command line or in the launcher&apos;s menu); %1 is what follows (where the cursor stands).</extracomment>
+        <translation>Nuova partita contro il computer facile. %1</translation>
+    </message>
+    <message>
+        <source>New game against the strong computer. %1</source>
+        <extracomment>Said when a new game begins against the strong computer; %1 is what follows.</extracomment>
+        <translation>Nuova partita contro il computer forte. %1</translation>
+    </message>
+    <message>
+        <source>easy computer</source>
+        <extracomment>Added to the window&apos;s caption when the player plays against the easy computer.</extracomment>
+        <translation>computer facile</translation>
+    </message>
+    <message>
+        <source>strong computer</source>
+        <extracomment>Added to the window&apos;s caption when the player plays against the strong computer.</extracomment>
+        <translation>computer forte</translation>
+    </message>
+    <message>
+        <source>Usage: morvex3d [--computer=easy|normal|strong]
+Three-dimensional noughts and crosses against the computer.
+
+  --computer=NAME  the computer to play against: easy, normal (the game&apos;s own,
+                   the default) or strong
+  --help           show this help and end
+  --version        show the version and end
+</source>
+        <extracomment>morvex3d --help. Keep the options and the names easy, normal and strong as they are, and the columns lined up.</extracomment>
+        <translation>Uso: morvex3d [--computer=easy|normal|strong]
+Tris in tre dimensioni contro il computer.
+
+  --computer=NOME  il computer contro cui giocare: easy (facile), normal
+                   (quello del gioco, predefinito) o strong (forte)
+  --help           mostra questo aiuto ed esce
+  --version        mostra la versione ed esce
+</translation>
+    </message>
+    <message>
+        <source>there is no computer &quot;%1&quot;: choose easy, normal or strong</source>
+        <extracomment>The command line named a computer %1 that the game does not have. Keep easy, normal and strong as they are.</extracomment>
+        <translation>non c&apos;è nessun computer «%1»: scegli easy, normal o strong</translation>
+    </message>
+    <message>
+        <source>--computer needs a name: easy, normal or strong</source>
+        <extracomment>--computer was the last argument, with no name after it.</extracomment>
+        <translation>--computer richiede un nome: easy, normal o strong</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (morvex3d --help lists them)</source>
+        <extracomment>The command line holds an option %1 that neither the game nor Qt knows.</extracomment>
+        <translation>opzione sconosciuta «%1» (morvex3d --help le elenca)</translation>
+    </message>
 </context>
 </TS>

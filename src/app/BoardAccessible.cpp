@@ -139,8 +139,8 @@ void ForgetInterface(QWidget& widget) {
 
 }  // namespace
 
-TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game)
-    : WindowWidget(window), ViewWidget(view), Board(game) {
+TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game, TOpponent opponent)
+    : WindowWidget(window), ViewWidget(view), Board(game, opponent) {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;
     Live().push_back(this);

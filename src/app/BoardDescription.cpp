@@ -9,7 +9,8 @@
 
 namespace app {
 
-TBoardDescription::TBoardDescription(const game::TGame& game) : Game(game), Current(Compose(Shown, false, nullptr)) {}
+TBoardDescription::TBoardDescription(const game::TGame& game, TOpponent opponent)
+    : Game(game), Opponent(opponent), Current(Compose(Shown, false, nullptr)) {}
 
 bool TBoardDescription::Update(std::span<const game::TEvent> events) {
     using TKind = game::TEvent::TKind;
@@ -59,7 +60,7 @@ QString TBoardDescription::Compose(const TShown& before, bool started, const gam
     const game::TCellPos cursor = Shown.Cursor;
     QString text = TWords::CursorStandsOn(cursor, Game.Cell(cursor).Owner, cursor == Game.LastComputerMove);
     if (answer != nullptr) text = TWords::ComputerPlayed(*answer, text);
-    if (started && Shown.Pieces == 0 && (!before.HasGame || before.Over || before.Pieces > 0)) text = TWords::NewGameStarted(text);
+    if (started && Shown.Pieces == 0 && (!before.HasGame || before.Over || before.Pieces > 0)) text = TWords::NewGameStarted(Opponent, text);
     return text;
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Opponent.h"
+
 #include "game/Events.h"
 #include "game/Game.h"
 
@@ -19,7 +21,8 @@ namespace app {
 // move).
 class TBoardDescription {
 public:
-    explicit TBoardDescription(const game::TGame& game);
+    // A new game is told with the computer it is played against, where that is not the game's own.
+    explicit TBoardDescription(const game::TGame& game, TOpponent opponent = TOpponent::Normal);
 
     // The board once the events, in the game's order, are shown; true when the text has changed.
     // With nothing new to tell the text stays as it is.
@@ -41,6 +44,7 @@ private:
     QString Compose(const TShown& before, bool started, const game::TCellPos* answer) const;
 
     const game::TGame& Game;
+    const TOpponent Opponent;
     TShown Shown;
     QString Current;
 };

@@ -79,7 +79,7 @@ game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers) {
     return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)};
 }
 
-Tf_Main::Tf_Main(QWidget* parent)
+Tf_Main::Tf_Main(QWidget* parent, TOpponent opponent)
     : QWidget(parent),
       BoardAdapter(
           Scene, [this](const game::TEvent& ending) { ShowModalMessage(this, TWords::Result(ending.Result)); },
@@ -90,7 +90,8 @@ Tf_Main::Tf_Main(QWidget* parent)
     // not maximise a window whose least and greatest sizes are the same.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(WindowCaption);
+    setWindowTitle(TWords::Caption(QString::fromUtf8(WindowCaption), opponent));
+    GameSession.SetComputer(ComputerOf(opponent));
     setAccessibleName(QStringLiteral("Morvex 3D"));
     setFocusPolicy(Qt::StrongFocus);
 
@@ -156,7 +157,7 @@ Tf_Main::Tf_Main(QWidget* parent)
 
     Platform = std::make_unique<TWindowPlatform>(*this, QSize(ClientWidth, ClientHeight));
     move(DesignedPosition);
-    Accessibility = std::make_unique<TBoardAccessibility>(*this, *GLSViewer, GameSession.Game());
+    Accessibility = std::make_unique<TBoardAccessibility>(*this, *GLSViewer, GameSession.Game(), opponent);
 }
 
 Tf_Main::~Tf_Main() { Scene.GLScene.SetOnChange(nullptr); }

@@ -5,6 +5,7 @@
 
 #include "BoardAdapter.h"
 #include "GLSViewer.h"
+#include "Opponent.h"
 
 #include "game/KeyCommand.h"
 #include "game/Session.h"
@@ -33,7 +34,8 @@ class TWindowPlatform;
 class Tf_Main : public QWidget {
     Q_OBJECT
 public:
-    explicit Tf_Main(QWidget* parent = nullptr);
+    // The window plays against the computer given, the game's own by default.
+    explicit Tf_Main(QWidget* parent = nullptr, TOpponent opponent = TOpponent::Normal);
     ~Tf_Main() override;
 
     static constexpr int ClientWidth = 535;

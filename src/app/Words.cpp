@@ -8,6 +8,22 @@
 
 namespace app {
 
+namespace {
+
+QString Early(const QTranslator& catalogue, const char* text) {
+    const QString translated = catalogue.translate("Morvex3D", text);
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+QString Variable(const QTranslator& catalogue, const char* name) {
+    const QString value = qEnvironmentVariable(name);
+    //: An environment variable %1 that has no value, in the line that says why no window opened.
+    if (value.isEmpty()) return Early(catalogue, QT_TRANSLATE_NOOP("Morvex3D", "%1 is not set")).arg(QLatin1String(name));
+    return QString::fromLatin1(name) + u'=' + value;
+}
+
+}  // namespace
+
 QString TWords::Result(game::TResult result) {
     switch (result) {
         case game::TResult::HumanWon:
@@ -96,7 +112,18 @@ QString TWords::NewGameHint() {
     return tr("Press Control+N for a new game.");
 }
 
-QString TWords::NewGameStarted(const QString& rest) {
+QString TWords::NewGameStarted(TOpponent opponent, const QString& rest) {
+    switch (opponent) {
+        case TOpponent::Easy:
+            //: Said when a new game begins against the easy computer (chosen on the command line or
+            //: in the launcher's menu); %1 is what follows (where the cursor stands).
+            return tr("New game against the easy computer. %1").arg(rest);
+        case TOpponent::Strong:
+            //: Said when a new game begins against the strong computer; %1 is what follows.
+            return tr("New game against the strong computer. %1").arg(rest);
+        case TOpponent::Normal:
+            break;
+    }
     //: Said when a new game begins; %1 is what follows (where the cursor stands).
     return tr("New game. %1").arg(rest);
 }
@@ -151,21 +178,47 @@ QString TWords::ContextNotCurrent() { return tr("An OpenGL context was created b
 //: The error box for an error the game could not name.
 QString TWords::UnknownError() { return tr("Unknown error"); }
 
-namespace {
 
-QString Early(const QTranslator& catalogue, const char* text) {
-    const QString translated = catalogue.translate("Morvex3D", text);
-    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+QString TWords::Caption(const QString& caption, TOpponent opponent) {
+    switch (opponent) {
+        case TOpponent::Easy:
+            //: Added to the window's caption when the player plays against the easy computer.
+            return caption + QStringLiteral(" --- ") + tr("easy computer");
+        case TOpponent::Strong:
+            //: Added to the window's caption when the player plays against the strong computer.
+            return caption + QStringLiteral(" --- ") + tr("strong computer");
+        case TOpponent::Normal:
+            break;
+    }
+    return caption;
 }
 
-QString Variable(const QTranslator& catalogue, const char* name) {
-    const QString value = qEnvironmentVariable(name);
-    //: An environment variable %1 that has no value, in the line that says why no window opened.
-    if (value.isEmpty()) return Early(catalogue, QT_TRANSLATE_NOOP("Morvex3D", "%1 is not set")).arg(QLatin1String(name));
-    return QString::fromLatin1(name) + u'=' + value;
+QString TWords::Usage(const QTranslator& catalogue) {
+    //: morvex3d --help. Keep the options and the names easy, normal and strong as they are, and
+    //: the columns lined up.
+    return Early(catalogue, QT_TRANSLATE_NOOP("Morvex3D",
+                                              "Usage: morvex3d [--computer=easy|normal|strong]\n"
+                                              "Three-dimensional noughts and crosses against the computer.\n"
+                                              "\n"
+                                              "  --computer=NAME  the computer to play against: easy, normal (the game's own,\n"
+                                              "                   the default) or strong\n"
+                                              "  --help           show this help and end\n"
+                                              "  --version        show the version and end\n"));
 }
 
-}  // namespace
+QString TWords::UnknownComputer(const QTranslator& catalogue, const QString& name) {
+    //: The command line named a computer %1 that the game does not have. Keep easy, normal and
+    //: strong as they are.
+    return Early(catalogue, QT_TRANSLATE_NOOP("Morvex3D", "there is no computer \"%1\": choose easy, normal or strong")).arg(name);
+}
+
+QString TWords::ComputerNeedsAName(const QTranslator& catalogue) {
+    //: --computer was the last argument, with no name after it.
+    return Early(catalogue, QT_TRANSLATE_NOOP("Morvex3D", "--computer needs a name: easy, normal or strong"));
+}
+
+//: The command line holds an option %1 that neither the game nor Qt knows.
+QString TWords::UnknownOption(const QString& option) { return tr("unknown option \"%1\" (morvex3d --help lists them)").arg(option); }
 
 QString TWords::CannotOpenWindow(const QTranslator& catalogue, const QStringList& platforms) {
     QStringList parts;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Opponent.h"
+
 #include "game/Events.h"
 #include "game/GameTypes.h"
 
@@ -43,7 +45,7 @@ public:
     static QString NoGameYet();
     static QString NewGameHint();
     static QString GameOver(const game::TEvent& ending);
-    static QString NewGameStarted(const QString& rest);
+    static QString NewGameStarted(TOpponent opponent, const QString& rest);
     static QString ComputerPlayed(game::TCellPos at, const QString& rest);
     static QString CursorStandsOn(game::TCellPos at, std::uint8_t owner, bool newestComputerPiece);
     static QString Point(game::TCellPos p);
@@ -57,6 +59,15 @@ public:
     // application object is being made, before it can take a catalogue, so the words come from
     // the catalogue given.
     static QString CannotOpenWindow(const QTranslator& catalogue, const QStringList& platforms);
+
+    // The window's caption with the computer it plays, when that is not the game's own.
+    static QString Caption(const QString& caption, TOpponent opponent);
+
+    // The command line, read before the application object exists (as CannotOpenWindow).
+    static QString Usage(const QTranslator& catalogue);
+    static QString UnknownComputer(const QTranslator& catalogue, const QString& name);
+    static QString ComputerNeedsAName(const QTranslator& catalogue);
+    static QString UnknownOption(const QString& option);
 };
 
 }  // namespace app

@@ -71,17 +71,45 @@ void EndStartup() {
     HeldMessages.clear();
 }
 
+// The program's own options, for the arguments after the program's name. Help and the version
+// are shown before a display is needed; a refusal ends the program with status 2.
+app::TOptions Options(const QStringList& arguments, const app::TCatalogues& catalogues) {
+    const app::TOptions options = app::ReadOptions(arguments, catalogues.Game());
+    switch (options.Action) {
+        case app::TOptions::TAction::ShowHelp:
+            std::fputs(qPrintable(app::TWords::Usage(catalogues.Game())), stdout);
+            std::exit(0);
+        case app::TOptions::TAction::ShowVersion:
+            std::printf("morvex3d %s\n", MORVEX_VERSION);
+            std::exit(0);
+        case app::TOptions::TAction::Refuse:
+            std::fprintf(stderr, "morvex3d: %s\n", qPrintable(options.Refusal));
+            std::exit(2);
+        case app::TOptions::TAction::Play:
+            break;
+    }
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     app::SetDefaultSurfaceFormat();
     app::TCatalogues catalogues;
     StartupCatalogues = &catalogues;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const app::TOptions options = Options(arguments, catalogues);
     Platforms = RequestedPlatforms(argc, argv);
     PreviousHandler = qInstallMessageHandler(StartupMessageHandler);
     app::TApplication application(argc, argv);
     EndStartup();
     catalogues.Install();
+    // Qt has taken its own options out: what is left besides ours is no option at all.
+    if (const QStringList rest = Options(QCoreApplication::arguments().mid(1), catalogues).Rest; !rest.isEmpty()) {
+        std::fprintf(stderr, "morvex3d: %s\n", qPrintable(app::TWords::UnknownOption(rest.first())));
+        return 2;
+    }
 
     QString problem;
     if (!OpenGLAvailable(problem)) {
@@ -90,7 +118,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    app::Tf_Main f_Main;
+    app::Tf_Main f_Main(nullptr, options.Opponent);
     f_Main.show();
     return application.exec();
 }

@@ -21,6 +21,8 @@ public:
     TGameSession& operator=(const TGameSession&) = delete;
 
     const TGame& Game() const { return GameState; }
+    // Who chooses the computer's points; it must outlive the session.
+    void SetComputer(const TComputer& computer) { GameState.SetComputer(computer); }
 
     [[nodiscard]] TEvents NewGame();
     // One key-down event, its key a classic virtual-key code: what the key table says, except that

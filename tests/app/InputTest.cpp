@@ -330,3 +330,26 @@ TEST_F(Input, NewGameAfterAGameAndOrbitsGivesTheFirstPictureAgain) {
     StartGame();
     EXPECT_EQ(Main->GLSViewer->grabFramebuffer(), first);
 }
+
+// The computers chosen for the window: the game's own plays the four-Enter game as the window does
+// by default, and the strong one beats a player who presses Enter alone, to the end of the game.
+TEST(Opponents, EachPlaysTheWindowsGameToItsEnd) {
+    const struct {
+        app::TOpponent Opponent;
+        const char* CaptionEnding;
+    } cases[] = {{app::TOpponent::Normal, ""}, {app::TOpponent::Strong, expected::StrongCaptionEnding}};
+    for (const auto& c : cases) {
+        TDrivenWindow window;
+        window.Main = ShowMainWindow(c.Opponent);
+        ASSERT_NE(window.Main, nullptr);
+        EXPECT_EQ(window.Main->windowTitle(), QString::fromUtf8(expected::Caption) + QString::fromUtf8(c.CaptionEnding));
+        TBoxCloser closer;
+        PressKey(*window.Main, Qt::Key_N, Qt::ControlModifier);
+        for (int turn = 0; turn < 32 && closer.Boxes.empty(); ++turn) PressKey(*window.Main, Qt::Key_Return);
+        ASSERT_EQ(closer.Texts(), std::vector<QString>{expected::YouLose});
+        if (c.Opponent == app::TOpponent::Normal) {
+            EXPECT_EQ(BoardLayers(window.Main->Session().Game()), FourTurnLoss);
+        }
+        EXPECT_TRUE(window.Main->Session().Game().GameOver);
+    }
+}

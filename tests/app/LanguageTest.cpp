@@ -161,6 +161,16 @@ TEST_F(Language, EveryTextComesFromTheCatalogueAndFits) {
     seen.push_back({"stderr", app::TWords::CannotOpenWindow(*Catalogue, {QStringLiteral("wayland"), QStringLiteral("xcb"),
                                                                           QStringLiteral("vnc")})});
 
+    // And what names a chosen computer, and the command line's words.
+    for (const app::TOpponent opponent : {app::TOpponent::Easy, app::TOpponent::Strong}) {
+        seen.push_back({"caption's ending", app::TWords::Caption(QString(), opponent)});
+        seen.push_back({"spoken new game", app::TWords::NewGameStarted(opponent, QStringLiteral("..."))});
+    }
+    seen.push_back({"--help", app::TWords::Usage(*Catalogue)});
+    seen.push_back({"stderr", app::TWords::UnknownComputer(*Catalogue, QStringLiteral("123"))});
+    seen.push_back({"stderr", app::TWords::ComputerNeedsAName(*Catalogue)});
+    seen.push_back({"stderr", app::TWords::UnknownOption(QStringLiteral("--123"))});
+
     const QString shortcut = Main->act_NewGame->shortcut().toString(QKeySequence::NativeText);
     for (TSeen& s : seen) {
         // The key's name in a tooltip is Qt's own.

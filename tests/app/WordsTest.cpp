@@ -9,7 +9,10 @@
 
 #include "BoardAdapter.h"
 #include "BoardDescription.h"
+#include "Opponent.h"
 #include "Words.h"
+
+#include <QTranslator>
 
 #include "game/Session.h"
 #include "scene/BoardScene.h"
@@ -116,4 +119,43 @@ TEST_F(Words, TheTextTellsTheEndOfTheGameAndWhatStandsAtTheCursor) {
         EXPECT_EQ(Told, std::vector<std::string>{c.Text}) << c.Name;
         EXPECT_EQ(Boxes, c.Box) << c.Name;
     }
+}
+
+// Against another computer than the game's own, a new game says which; the rest is as before.
+TEST_F(Words, ANewGameNamesAChosenComputer) {
+    app::TBoardDescription strong{Play.Game(), app::TOpponent::Strong};
+    ASSERT_TRUE(strong.Update(Play.NewGame()));
+    EXPECT_EQ(strong.Text().toStdString(), expected::NewGameAgainstTheStrongComputer);
+}
+
+// The command line: the computer by its name, Qt's own options left for Qt, and what is refused.
+TEST(Options, NameTheComputerAndLeaveTheRestToQt) {
+    const QTranslator none;
+    using TAction = app::TOptions::TAction;
+    const struct {
+        QStringList Arguments;
+        TAction Action;
+        app::TOpponent Opponent;
+        QStringList Rest;
+    } cases[] = {
+        {{}, TAction::Play, app::TOpponent::Normal, {}},
+        {{"--computer=normal"}, TAction::Play, app::TOpponent::Normal, {}},
+        {{"--computer=easy", "-platform", "xcb"}, TAction::Play, app::TOpponent::Easy, {"-platform", "xcb"}},
+        {{"--computer", "strong"}, TAction::Play, app::TOpponent::Strong, {}},
+        {{"--computer=strong", "--help"}, TAction::ShowHelp, app::TOpponent::Strong, {}},
+        {{"--version"}, TAction::ShowVersion, app::TOpponent::Normal, {}},
+        {{"--computer=hard"}, TAction::Refuse, app::TOpponent::Normal, {}},
+        {{"--computer"}, TAction::Refuse, app::TOpponent::Normal, {}},
+    };
+    for (const auto& c : cases) {
+        const app::TOptions options = app::ReadOptions(c.Arguments, none);
+        const std::string what = c.Arguments.join(u' ').toStdString();
+        EXPECT_EQ(options.Action, c.Action) << what;
+        EXPECT_EQ(options.Opponent, c.Opponent) << what;
+        EXPECT_EQ(options.Rest, c.Rest) << what;
+        EXPECT_EQ(options.Refusal.isEmpty(), c.Action != TAction::Refuse) << what;
+    }
+    EXPECT_EQ(&app::ComputerOf(app::TOpponent::Normal), &game::NormalComputer());
+    EXPECT_EQ(&app::ComputerOf(app::TOpponent::Easy), &game::EasyComputer());
+    EXPECT_EQ(&app::ComputerOf(app::TOpponent::Strong), &game::StrongComputer());
 }

@@ -393,6 +393,65 @@ TEST(Program, WithoutADisplaySaysSoInThePlayersLanguage) {
     }
 }
 
+// The command line, with no display: help and the version on stdout with status 0, a refusal in
+// one line on stderr with status 2.
+TEST(Program, AnswersItsOptionsWithoutADisplay) {
+    const struct {
+        QStringList Arguments;
+        int Status;
+        const char* Out;  // how stdout begins
+        const char* Error;
+    } cases[] = {
+        {{"--help"}, 0, "Usage: morvex3d [--computer=easy|normal|strong]\n", ""},
+        {{"--version"}, 0, "morvex3d " MORVEX_VERSION "\n", ""},
+        {{"--computer=hard"}, 2, "", "morvex3d: there is no computer \"hard\": choose easy, normal or strong\n"},
+        {{"--computer"}, 2, "", "morvex3d: --computer needs a name: easy, normal or strong\n"},
+    };
+    for (const auto& c : cases) {
+        TProgramOptions options;
+        options.Environment.remove(QStringLiteral("DISPLAY"));
+        options.Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        options.Arguments = c.Arguments;
+        options.ForwardOutput = false;
+        TGame game(options);
+        const std::string what = c.Arguments.join(u' ').toStdString();
+        ASSERT_TRUE(game.Process.waitForFinished(10000)) << what;
+        EXPECT_EQ(game.Process.exitCode(), c.Status) << what;
+        EXPECT_TRUE(game.Process.readAllStandardOutput().startsWith(c.Out)) << what;
+        EXPECT_EQ(game.Process.readAllStandardError().toStdString(), c.Error) << what;
+    }
+}
+
+// The desktop entry's own line and each of its actions' start the game, the actions with their
+// computer, which the caption names; an option neither the game nor Qt knows is refused.
+TEST(Program, EachLauncherLineStartsTheGameWithItsComputer) {
+    QFile entry(QStringLiteral(MORVEX_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::vector<QStringList> execs;
+    for (const QByteArray& line : entry.readAll().split('\n'))
+        if (line.startsWith("Exec=")) execs.push_back(QString::fromUtf8(line.mid(5)).split(u' ', Qt::SkipEmptyParts));
+    ASSERT_EQ(execs.size(), 3u);
+    const char* endings[] = {"", expected::EasyCaptionEnding, expected::StrongCaptionEnding};
+    for (std::size_t i = 0; i < execs.size(); ++i) {
+        ASSERT_EQ(execs[i].first(), QStringLiteral("morvex3d"));
+        TProgramOptions options;
+        options.Arguments = execs[i].mid(1);
+        TGame game(options);
+        const QString caption = Caption + QString::fromUtf8(endings[i]);
+        const unsigned long window = game.WaitForWindow(caption);
+        ASSERT_NE(window, 0UL) << "no window \"" << caption.toStdString() << "\"; its windows: " << game.Windows();
+        ASSERT_TRUE(game.CloseAndWait(window));
+        EXPECT_EQ(game.Process.exitCode(), 0);
+    }
+    TProgramOptions options;
+    options.Arguments = QStringList{QStringLiteral("--frobnicate")};
+    options.ForwardOutput = false;
+    TGame game(options);
+    ASSERT_TRUE(game.Process.waitForFinished(10000));
+    EXPECT_EQ(game.Process.exitCode(), 2);
+    EXPECT_TRUE(game.Process.readAllStandardError().endsWith("morvex3d: unknown option \"--frobnicate\" (morvex3d --help lists them)\n"));
+}
+
 TEST(Program, WritesNoFileOfItsOwn) {
     std::string missing;
     if (!Installed({"xdotool", "strace"}, missing)) GTEST_SKIP() << missing << " is not installed";

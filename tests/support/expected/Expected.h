@@ -36,6 +36,12 @@ inline constexpr char HelpText[] =
 // The window's caption; the version is the release's own, from project(VERSION).
 inline constexpr char Caption[] = "Morvex 3D v" MORVEX_VERSION " --- www.morvex3d.example";
 
+// The caption's ending, and the spoken new game, when the player has chosen another computer than
+// the game's own.
+inline constexpr char EasyCaptionEnding[] = " --- easy computer";
+inline constexpr char StrongCaptionEnding[] = " --- strong computer";
+inline constexpr char NewGameAgainstTheStrongComputer[] = "New game against the strong computer. x 0, y 0, z 0: empty.";
+
 // What a player reads and hears in some of the game's languages.
 namespace hu {
 inline constexpr char HelpTooltip[] = "S\u00fag\u00f3";

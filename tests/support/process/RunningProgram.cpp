@@ -17,9 +17,9 @@ TRunningProgram::TRunningProgram(const QString& program, TProgramOptions options
         Process.setProcessChannelMode(QProcess::ForwardedChannels);
     }
     if (Wrapped)
-        Process.start(options.Wrapper.first(), options.Wrapper.mid(1) << program);
+        Process.start(options.Wrapper.first(), options.Wrapper.mid(1) << program << options.Arguments);
     else
-        Process.start(program, {});
+        Process.start(program, options.Arguments);
     Started = Process.waitForStarted(10000);
 }
 

@@ -20,7 +20,8 @@
 struct TProgramOptions {
     QString Display;  // empty: $DISPLAY
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    QStringList Wrapper;  // a program and its arguments that starts the program, such as strace
+    QStringList Wrapper;    // a program and its arguments that starts the program, such as strace
+    QStringList Arguments;  // the program's own
     bool ForwardOutput = true;
     QString OutputFile;  // when set, the program's output and errors are appended there instead
 };
