@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "ExpectedQt.h"
+#include "ProgramLanguage.h"
 #include "ScreenPixels.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ TEST(WaylandProgram, RunsNativelyDrawsTheBoardAndEndsWithStatusZeroWhenClosed) {
     ASSERT_EQ(board.size(), expected::ViewSize);
     ASSERT_GE(board.width() * board.height() - PixelsOf(board, board.rect(), Qt::black), 500) << "no lattice drawn";
     QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = InEnglish();
     environment.remove(QStringLiteral("DISPLAY"));  // no way back to X11
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     game.setProcessEnvironment(environment);
@@ -135,7 +136,7 @@ TEST(WaylandProgram, WithoutACompositorSaysSoInOneLineAndExitsNonZero) {
          compositor + "; no display could be reached (DISPLAY is not set)"},
     };
     for (const auto& c : cases) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = InEnglish();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("morvex-none"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), c.Platform);

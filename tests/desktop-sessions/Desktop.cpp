@@ -4,6 +4,7 @@
 #include "Desktop.h"
 
 #include "OwnXServer.h"
+#include "ProgramLanguage.h"
 
 #include "fake-input-client-protocol.h"
 
@@ -519,7 +520,9 @@ private:
 
 }  // namespace
 
-TDesktop::TDesktop() : Environment(QProcessEnvironment::systemEnvironment()) {
+// The desktop and the program speak English whatever the runner's locale: the tests read the
+// program's captions and the boxes' sizes follow their texts.
+TDesktop::TDesktop() : Environment(InEnglish()) {
     ::chmod(Runtime.path().toLocal8Bit().constData(), 0700);
     Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime.path());
     // The desktop's settings stay in the test's folder.

@@ -354,63 +354,66 @@ TEST_F(UnderOpenbox, ABoxBesideAPanelIsCentredOnTheWorkArea) {
     EXPECT_EQ(game.Process.exitCode(), 0);
 }
 
-TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsNonZero) {
+namespace {
+
+// The program with no display to reach, in English unless the environment names a language; its
+// output kept for the test.
+TProgramOptions WithoutADisplay(QProcessEnvironment environment = InEnglish()) {
     TProgramOptions options;
+    options.Environment = std::move(environment);
     options.Environment.remove(QStringLiteral("DISPLAY"));
     options.Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     options.ForwardOutput = false;
-    TGame game(options);
-    ASSERT_TRUE(game.Process.waitForFinished(10000));
-    EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit);  // no abort, no crash
-    EXPECT_EQ(game.Process.exitCode(), 1);
-    const QString error = QString::fromLocal8Bit(game.Process.readAllStandardError()).trimmed();
-    EXPECT_EQ(error.count(u'\n'), 0) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("no display"))) << error.toStdString();
+    return options;
 }
 
-// The line is the player's language's, found as the desktop names it (LANGUAGE first, a country's
-// language falling back to the language); one the game does not speak gives English, with no word
-// of it on stderr.
-TEST(Program, WithoutADisplaySaysSoInThePlayersLanguage) {
+}  // namespace
+
+// One line, in the player's language, found as the desktop names it: LANGUAGE first, before the
+// system's locale (LANG), a country's language falling back to the language; one the game does
+// not speak gives English, with no word of it on stderr. Status 1, with no abort and no crash.
+TEST(Program, WithoutADisplaySaysSoInOneLineInThePlayersLanguage) {
+    const char* english = "morvex3d: cannot open a window: no display could be reached (DISPLAY is not set)";
     const struct {
-        const char* Language;
+        const char* What;
+        QProcessEnvironment Environment;
         const char* Line;
     } cases[] = {
-        {"hu", expected::hu::NoDisplayLine},
-        {"de_AT:fr", expected::de::NoDisplayLine},
-        {"ja", "morvex3d: cannot open a window: no display could be reached (DISPLAY is not set)"},
+        {"English", InEnglish(), english},
+        {"hu", InLanguages(QStringLiteral("hu")), expected::hu::NoDisplayLine},
+        {"de_AT:fr", InLanguages(QStringLiteral("de_AT:fr")), expected::de::NoDisplayLine},
+        {"fr:de on a German system", InLanguages(QStringLiteral("fr:de"), QStringLiteral("de_DE.UTF-8")),
+         expected::fr::NoDisplayLine},
+        {"ja", InLanguages(QStringLiteral("ja")), english},
     };
     for (const auto& c : cases) {
-        TProgramOptions options;
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES"}) options.Environment.remove(QString::fromLatin1(name));
-        options.Environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        options.Environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.Language));
-        options.ForwardOutput = false;
-        TGame game(options);
-        ASSERT_TRUE(game.Process.waitForFinished(10000));
-        EXPECT_EQ(game.Process.exitCode(), 1) << c.Language;
-        EXPECT_EQ(QString::fromUtf8(game.Process.readAllStandardError()).trimmed().toStdString(), c.Line) << c.Language;
+        TGame game(WithoutADisplay(c.Environment));
+        ASSERT_TRUE(game.Process.waitForFinished(10000)) << c.What;
+        EXPECT_EQ(game.Process.exitStatus(), QProcess::NormalExit) << c.What;
+        EXPECT_EQ(game.Process.exitCode(), 1) << c.What;
+        EXPECT_EQ(QString::fromUtf8(game.Process.readAllStandardError()).trimmed().toStdString(), c.Line) << c.What;
     }
 }
 
-// The command line, with no display: help and the version on stdout with status 0, a refusal in
-// one line on stderr with status 2.
-TEST(Program, AnswersItsOptionsWithoutADisplay) {
+// The command line: help and the version on stdout with status 0, before any display is needed;
+// a refusal in one line on stderr with status 2. An option neither the game nor Qt knows is known
+// to be none only once Qt has taken its own out, on a display.
+TEST(Program, AnswersItsOptions) {
     const struct {
         QStringList Arguments;
+        bool OnADisplay;
         int Status;
-        const char* Out;  // how stdout begins
-        const char* Error;
+        const char* Out;    // how stdout begins
+        const char* Error;  // how stderr ends
     } cases[] = {
-        {{"--help"}, 0, "Usage: morvex3d [--computer=easy|normal|strong]\n", ""},
-        {{"--version"}, 0, "morvex3d " MORVEX_VERSION "\n", ""},
-        {{"--computer=hard"}, 2, "", "morvex3d: there is no computer \"hard\": choose easy, normal or strong\n"},
-        {{"--computer"}, 2, "", "morvex3d: --computer needs a name: easy, normal or strong\n"},
+        {{"--help"}, false, 0, "Usage: morvex3d [--computer=easy|normal|strong]\n", ""},
+        {{"--version"}, false, 0, "morvex3d " MORVEX_VERSION "\n", ""},
+        {{"--computer=hard"}, false, 2, "", "morvex3d: there is no computer \"hard\": choose easy, normal or strong\n"},
+        {{"--computer"}, false, 2, "", "morvex3d: --computer needs a name: easy, normal or strong\n"},
+        {{"--frobnicate"}, true, 2, "", "morvex3d: unknown option \"--frobnicate\" (morvex3d --help lists them)\n"},
     };
     for (const auto& c : cases) {
-        TProgramOptions options;
-        options.Environment.remove(QStringLiteral("DISPLAY"));
-        options.Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        TProgramOptions options = c.OnADisplay ? TProgramOptions{} : WithoutADisplay();
         options.Arguments = c.Arguments;
         options.ForwardOutput = false;
         TGame game(options);
@@ -418,12 +421,13 @@ TEST(Program, AnswersItsOptionsWithoutADisplay) {
         ASSERT_TRUE(game.Process.waitForFinished(10000)) << what;
         EXPECT_EQ(game.Process.exitCode(), c.Status) << what;
         EXPECT_TRUE(game.Process.readAllStandardOutput().startsWith(c.Out)) << what;
-        EXPECT_EQ(game.Process.readAllStandardError().toStdString(), c.Error) << what;
+        const QByteArray error = game.Process.readAllStandardError();
+        EXPECT_TRUE(c.OnADisplay ? error.endsWith(c.Error) : error == c.Error) << what << ": " << error.toStdString();
     }
 }
 
 // The desktop entry's own line and each of its actions' start the game, the actions with their
-// computer, which the caption names; an option neither the game nor Qt knows is refused.
+// computer, which the caption names.
 TEST(Program, EachLauncherLineStartsTheGameWithItsComputer) {
     QFile entry(QStringLiteral(MORVEX_DESKTOP_ENTRY));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -443,13 +447,6 @@ TEST(Program, EachLauncherLineStartsTheGameWithItsComputer) {
         ASSERT_TRUE(game.CloseAndWait(window));
         EXPECT_EQ(game.Process.exitCode(), 0);
     }
-    TProgramOptions options;
-    options.Arguments = QStringList{QStringLiteral("--frobnicate")};
-    options.ForwardOutput = false;
-    TGame game(options);
-    ASSERT_TRUE(game.Process.waitForFinished(10000));
-    EXPECT_EQ(game.Process.exitCode(), 2);
-    EXPECT_TRUE(game.Process.readAllStandardError().endsWith("morvex3d: unknown option \"--frobnicate\" (morvex3d --help lists them)\n"));
 }
 
 TEST(Program, WritesNoFileOfItsOwn) {

@@ -59,6 +59,11 @@ namespace de {
 inline constexpr char NoDisplayLine[] =
     "morvex3d: kann kein Fenster \u00f6ffnen: kein Display erreichbar (DISPLAY ist nicht gesetzt)";
 }  // namespace de
+namespace fr {
+inline constexpr char NoDisplayLine[] =
+    "morvex3d: impossible d'ouvrir une fen\u00eatre\u00a0: aucun affichage n'a pu \u00eatre atteint (DISPLAY n'est pas "
+    "d\u00e9fini)";
+}  // namespace fr
 namespace es {
 // Qt's own catalogue names the key "Control".
 inline constexpr char NewGameTooltip[] = "Nueva partida (Control+N)";

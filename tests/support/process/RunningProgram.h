@@ -6,6 +6,7 @@
 // A program started as a process of its own on an X display, for the program tests and the
 // performance harness: its windows found by name, xdotool sent at its display, its windows closed.
 
+#include "ProgramLanguage.h"
 #include "XClient.h"
 
 #include <QProcess>
@@ -19,7 +20,7 @@
 // How a program is started.
 struct TProgramOptions {
     QString Display;  // empty: $DISPLAY
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment Environment = InEnglish();  // InLanguages() for another language
     QStringList Wrapper;    // a program and its arguments that starts the program, such as strace
     QStringList Arguments;  // the program's own
     bool ForwardOutput = true;
