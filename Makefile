@@ -20,14 +20,14 @@ TEST_PACKAGES := pkg-config, libbenchmark-dev, libglu1-mesa-dev, reuse, file, \
                  weston, qt6-wayland, libweston-14-dev | libweston-10-dev, \
                  at-spi2-core, python3-pyatspi, orca, \
                  gnome-shell, mutter, kwin-wayland, kwin-style-breeze, qtwayland5, plasma-wayland-protocols, \
-                 xwayland, libwayland-dev
+                 xwayland, libwayland-dev, locales
 INSTALL_MISSING := tools/install-missing
 
 WITH_DISPLAY := tools/with-display
 
 PREFIX  ?= /usr/local
 
-.PHONY: all deps deps-run deps-package configure configure-run build build-sanitized run test soak soak-sanitized bench \
+.PHONY: all deps deps-run deps-package configure configure-run build build-sanitized run test test-locale soak soak-sanitized bench \
         install package reproducible release-test release-package qa clean
 
 all: build
@@ -90,6 +90,17 @@ test: build build-sanitized
 	  env $(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure || status=1; \
 	  exit $$status'
 
+# The first tree's suite once more as a French-speaking player's desktop runs it: a Swiss French
+# system whose desktop lists French, then German (TEST_LOCALE, TEST_LANGUAGES), the locale
+# generated where the machine lacks it. Every test that reads the game's words names their
+# language itself, so the runner's locale changes nothing.
+TEST_LOCALE ?= fr_CH.UTF-8
+TEST_LANGUAGES ?= fr:de
+test-locale: build
+	@tools/make-locale $(TEST_LOCALE)
+	$(WITH_DISPLAY) env -u LC_ALL -u LC_MESSAGES LANG=$(TEST_LOCALE) LANGUAGE=$(TEST_LANGUAGES) \
+	  ctest --test-dir $(BUILD) --output-on-failure
+
 # The exerciser for a million events (MORVEX_EXERCISE_EVENTS sets it), printing its progress and
 # memory; it fails if the resident memory grows after the warm-up. Not part of make test.
 soak: configure
@@ -122,8 +133,11 @@ package: deps-package
 	lintian --fail-on error,warning $(BUILD)/package/morvex3d_*.changes
 
 # Two package builds from two clones of HEAD at different paths, a minute apart, with different
-# umask, locale and time zone: their .deb files must be the same to the bit.
-reproducible: deps-package
+# umask, locale and time zone, the second with its tests and in French as the reproducible-builds
+# network builds it: their .deb files must be the same to the bit.
+reproducible:
+	@$(INSTALL_MISSING) test
+	@tools/make-locale fr_CH.UTF-8
 	tools/check-reproducible $(BUILD)/reproducible
 
 # The README's test command as a new user on a fresh minimal Debian RELEASE (bookworm, trixie),
