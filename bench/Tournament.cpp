@@ -1,24 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Morvex 3D developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The computers played against each other and against two reference players, on the game core
-// alone: every pair in both orders where both are computers, the reference players always first,
-// as the human is. Each game draws from its own seed. Prints each pair's results from the answering
-// computer's side, what each computer is meant to reach (a missed target is reported, as the
-// other measurements do, not turned into a failing exit status), and each computer's think time
-// per move.
+// The computers played against each other and against two reference players
+// (tests/support/reference-players), on the game core alone: every pair in both orders where both
+// are computers, the reference players always first, as the human is. Each game draws from its own
+// seed. Prints each pair's results from the answering computer's side, what each computer is meant
+// to reach (a missed target is reported, as the other measurements do, not turned into a failing
+// exit status), and each computer's think time per move.
 //
 //   tournament_bench [GAMES_PER_PAIR]     (default 1000)
 
-#include "game/BoardBits.h"
+#include "ReferencePlayers.h"
+
 #include "game/Computer.h"
 #include "game/Game.h"
-#include "game/Random.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,47 +27,8 @@
 
 namespace {
 
-using game::TBits;
 using game::TCellPos;
 using game::TGame;
-
-// The reference players draw from a source of their own, so that the computers' draws stay those
-// the game would make.
-struct TReferenceSource {
-    std::uint32_t Seed;
-    TCellPos Draw(TBits points) {
-        return game::NthPoint(points, game::DrawBelow(Seed, static_cast<std::uint32_t>(std::popcount(points))));
-    }
-};
-
-std::optional<TCellPos> RandomMove(TGame& g, TReferenceSource& source) {
-    const game::TPosition p = game::PositionOf(g, game::Human);
-    const TBits free = ~(p.Mine | p.Theirs);
-    if (!free) return std::nullopt;
-    return source.Draw(free);
-}
-
-// The points where a side would make two threats at once.
-TBits ForkPoints(TBits mine, TBits theirs) {
-    TBits forks = 0;
-    for (TBits rest = game::ThreatMakingPoints(mine, theirs); rest; rest &= rest - 1)
-        if (std::popcount(game::WinningPoints(mine | (rest & -rest), theirs)) > 1) forks |= rest & -rest;
-    return forks;
-}
-
-// Takes its win, blocks the other's, makes two threats at once, takes the point where the other
-// would, and otherwise plays the best line score.
-std::optional<TCellPos> TacticalMove(TGame& g, TReferenceSource& source) {
-    const game::TPosition p = game::PositionOf(g, game::Human);
-    if (!~(p.Mine | p.Theirs)) return std::nullopt;
-    for (const TBits points : {game::WinningPoints(p.Mine, p.Theirs), game::WinningPoints(p.Theirs, p.Mine),
-                               ForkPoints(p.Mine, p.Theirs), ForkPoints(p.Theirs, p.Mine)})
-        if (points) return source.Draw(points);
-    g.CollectBestCells(g.BestScore());
-    TBits best = 0;
-    for (const TCellPos c : g.BestCells) best |= game::Bit(game::BitIndex(c));
-    return source.Draw(best);
-}
 
 // The time this thread has run: a thought's own cost, whatever else shares the machine.
 double ThreadMicros() {
@@ -107,39 +67,23 @@ private:
 struct TPlayer {
     std::string Name;
     const game::TComputer* Computer = nullptr;  // or a reference player:
-    std::optional<TCellPos> (*Reference)(TGame&, TReferenceSource&) = nullptr;
+    reference::TPlayer Reference = nullptr;
     TThinkTimes* Times = nullptr;
 };
 
-struct TResult {
-    int AnswerWins = 0;
-    int AnswerLosses = 0;
-    int FullBoards = 0;
-};
+using reference::TResult;
 
-// One game through the game's own turn: the first player's point becomes the cursor's.
+// One game, from the answering computer's side; each player's answers are timed.
 void PlayGame(const TPlayer& first, const TPlayer& second, std::uint32_t seed, TResult& result) {
-    TGame g;
-    g.RandomSeed = seed;
-    TReferenceSource source{seed ^ 0x9E3779B9u};
-    std::optional<TTimedComputer> firstTimed, secondTimed;
+    reference::TSource source(seed);
+    std::optional<TTimedComputer> firstTimed;
     if (first.Computer) firstTimed.emplace(*first.Computer, *first.Times);
-    secondTimed.emplace(*second.Computer, *second.Times);
-    g.SetComputer(*secondTimed);
-    g.NewGame();
-    while (!g.GameOver) {
-        g.Events.clear();
-        const auto point = firstTimed ? firstTimed->ChoosePoint(g, game::Human) : first.Reference(g, source);
-        // On a full board the cursor's point is taken, and the computer's answer ends the game.
-        g.Cursor = point.value_or(TCellPos{});
-        g.PlayTurn();
-    }
+    const TTimedComputer secondTimed(*second.Computer, *second.Times);
+    reference::PlayGame(
+        [&](TGame& g) { return firstTimed ? firstTimed->ChoosePoint(g, game::Human) : first.Reference(g, source); },
+        secondTimed, seed, result);
     if (firstTimed) firstTimed->Flush();
-    secondTimed->Flush();
-    if (const game::TLine* line = g.CompletedLine())
-        ++(g.Cell(line->Cells[0]).Owner == game::Computer ? result.AnswerWins : result.AnswerLosses);
-    else
-        ++result.FullBoards;
+    secondTimed.Flush();
 }
 
 double Percent(int n, int games) { return 100.0 * n / games; }
@@ -156,7 +100,8 @@ int main(int argc, char** argv) {
     const std::vector<TPlayer> computers = {{"easy", &game::EasyComputer(), nullptr, &easyTimes},
                                             {"normal", &game::NormalComputer(), nullptr, &normalTimes},
                                             {"strong", &game::StrongComputer(), nullptr, &strongTimes}};
-    std::vector<TPlayer> firsts = {{"random", nullptr, RandomMove, nullptr}, {"tactical", nullptr, TacticalMove, nullptr}};
+    std::vector<TPlayer> firsts = {{"random", nullptr, reference::RandomMove, nullptr},
+                                   {"tactical", nullptr, reference::TacticalMove, nullptr}};
     firsts.insert(firsts.end(), computers.begin(), computers.end());
 
     struct TPairing {
@@ -184,8 +129,7 @@ int main(int argc, char** argv) {
                     i = nextPairing++;
                 }
                 for (int n = 0; n < games; ++n)
-                    PlayGame(*pairings[i].First, *pairings[i].Second, std::uint32_t(n) * 2654435761u + 12345u,
-                             pairings[i].Result);
+                    PlayGame(*pairings[i].First, *pairings[i].Second, reference::GameSeed(n), pairings[i].Result);
             }
         });
     for (std::thread& t : pool) t.join();

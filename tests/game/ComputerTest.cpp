@@ -4,6 +4,7 @@
 #include "BoardText.h"
 #include "Expected.h"
 #include "GameFixture.h"
+#include "ReferencePlayers.h"
 
 #include "game/BoardBits.h"
 #include "game/Computer.h"
@@ -56,6 +57,14 @@ const TBoardLayers ComputerCanWin = {"X... ...X .... ....", "O... .... OOO. ....
                                      ".... .... .... .X.."};
 // The human's three along x at y = 2, z = 1, open at (3,2,1).
 const TBoardLayers HumanCanWin = {"O... .... .... ....", "................", ".... XXX. .... ....", "...O .... .... ...."};
+// The human's three along x at y = 3, z = 3, open at (3,3,3), while two twos of the computer's
+// meet at (3,0,0): its two threes at once would come a move too late.
+const TBoardLayers HumanCanWinComputerCanFork = {"OO.. ...X .X.. ....", "...O .... .... ....", "...O .... .... ....",
+                                                 ".... .... .... XXX."};
+// The human's three along z at x = 0, y = 3, open at (0,3,3), while the computer could start a run
+// of threats whose first block, (0,3,3), completes the human's line.
+const TBoardLayers HumanCanWinComputerHasARun = {".OXX .... .O.. ....", ".... .... ...O ...X", "................",
+                                                 "X... X... X... ..OO"};
 // Both: the computer's own line wins before the human's is blocked.
 const TBoardLayers BothCanWin = {"X... ...X .... ....", "O... .... OOO. ....", ".... XXX. .... ....", "................"};
 // Two twos of the computer's meet at (3,0,0): there it makes two threes at once.
@@ -88,6 +97,8 @@ TEST_F(Computers, PlayWhereTheBoardCallsForIt) {
     } cases[] = {
         {"takes its win", ComputerCanWin, {Easy, Normal, Strong}, {{3, 1, 2}}},
         {"blocks the human's three", HumanCanWin, {Normal, Strong}, {{3, 2, 1}}},
+        {"blocks the human's three before making two of its own", HumanCanWinComputerCanFork, {Strong}, {{3, 3, 3}}},
+        {"blocks the human's three before starting its run", HumanCanWinComputerHasARun, {Strong}, {{0, 3, 3}}},
         {"wins rather than blocks", BothCanWin, {Easy, Strong}, {{3, 1, 2}}},
         {"makes two threes at once", ComputerCanFork, {Strong}, {{3, 0, 0}}},
         {"keeps the human from two threes at once", HumanCanFork, {Strong}, {{3, 0, 0}, {2, 0, 0}, {3, 3, 0}}},
@@ -118,6 +129,24 @@ TEST_F(Computers, StrongWinsARunOfThreatsAgainstBlocksAlone) {
     const game::TLine* line = Game.CompletedLine();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(Game.Cell(line->Cells[0]).Owner, game::Computer);
+}
+
+// The strong computer's strength, measured as the tournament measures it: the tournament's first
+// 40 games of the strong computer against the tactical player, which moves first as the human
+// does. It wins them all; each weakening of it in tests/tools/check-planted-faults loses a third
+// of them or more.
+TEST(StrongComputer, WinsAMatchAgainstTheTacticalPlayer) {
+    reference::TResult result;
+    for (int n = 0; n < 40; ++n) {
+        const std::uint32_t seed = reference::GameSeed(n);
+        reference::TSource source(seed);
+        reference::PlayGame([&](game::TGame& g) { return reference::TacticalMove(g, source); }, game::StrongComputer(),
+                            seed, result);
+    }
+    const std::string figures = "won " + std::to_string(result.AnswerWins) + ", lost " +
+                                std::to_string(result.AnswerLosses) + ", full boards " + std::to_string(result.FullBoards);
+    EXPECT_GE(result.AnswerWins, 34) << figures;
+    EXPECT_LE(result.AnswerLosses, 2) << figures;
 }
 
 TEST_F(Computers, EachEndsTheGameOnAFullBoardWithoutADraw) {
