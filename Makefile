@@ -16,7 +16,7 @@ CMAKE_FLAGS ?=
 # it is there (tools/install-missing). What building the game needs is debian/control's
 # Build-Depends; what only the tests and the benchmarks use is listed here, once. Each entry is a
 # Debian dependency, so a name that differs between releases is written as alternatives.
-TEST_PACKAGES := pkg-config, libbenchmark-dev, libglu1-mesa-dev, reuse, file, \
+TEST_PACKAGES := pkg-config, libbenchmark-dev, libglu1-mesa-dev, reuse, file, blhc, \
                  weston, qt6-wayland, libweston-14-dev | libweston-10-dev, \
                  at-spi2-core, python3-pyatspi, orca, \
                  gnome-shell, mutter, kwin-wayland, kwin-style-breeze, qtwayland5, plasma-wayland-protocols, \
