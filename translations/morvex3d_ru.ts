@@ -203,8 +203,8 @@ Three-dimensional noughts and crosses against the computer.
         <translation>Использование: morvex3d [--computer=easy|normal|strong]
 Крестики-нолики в трёх измерениях против компьютера.
 
-  --computer=ИМЯ  компьютер-соперник: easy (слабый), normal (собственный
-                  компьютер игры, по умолчанию) или strong (сильный)
+  --computer=ИМЯ  компьютер-соперник: easy (слабый), normal (обычный,
+                  по умолчанию) или strong (сильный)
   --help          показать эту справку и выйти
   --version       показать версию и выйти
 </translation>
