@@ -113,7 +113,7 @@ soak-sanitized: build-sanitized
 	  $(SANITIZE_BUILD)/tests/app/app_exerciser_tests
 
 # Two parts under their own headings, and the second runs even when the first fails: the
-# micro-benchmarks (game core, frame), then the program's process measurements (bench/perf).
+# micro-benchmarks (game core, tournament, frame), then the program's process measurements (bench/perf).
 bench: build
 	$(WITH_DISPLAY) sh -c 'status=0; \
 	  $(MAKE) --no-print-directory -C $(BUILD) run-micro-benchmarks || status=1; \

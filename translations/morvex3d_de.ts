@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Súgó</source>
-        <extracomment>The Help action&apos;s own name, which the toolbar does not show (it shows the tooltip). The game has always called it by the Hungarian word for help.</extracomment>
+        <extracomment>The Help action&apos;s own name, which the toolbar does not show (it shows the tooltip). In English it is the Hungarian word for help, the game&apos;s own name for the action.</extracomment>
         <translation>Hilfe</translation>
     </message>
     <message>
@@ -46,7 +46,7 @@
     <message>
         <source>Shows the keys of the game</source>
         <extracomment>What a screen reader says of the second toolbar button.</extracomment>
-        <translation>Zeigt die Tasten des Spiels</translation>
+        <translation>Zeigt die Tastenbelegung</translation>
     </message>
     <message>
         <source>More buttons</source>
@@ -173,7 +173,7 @@
     <message>
         <source>New game against the easy computer. %1</source>
         <extracomment>Said when a new game begins against the easy computer (chosen on the command line or in the launcher&apos;s menu); %1 is what follows (where the cursor stands).</extracomment>
-        <translation>Neues Spiel gegen den leichten Computer. %1</translation>
+        <translation>Neues Spiel gegen den schwachen Computer. %1</translation>
     </message>
     <message>
         <source>New game against the strong computer. %1</source>
@@ -183,7 +183,7 @@
     <message>
         <source>easy computer</source>
         <extracomment>Added to the window&apos;s caption when the player plays against the easy computer.</extracomment>
-        <translation>leichter Computer</translation>
+        <translation>schwacher Computer</translation>
     </message>
     <message>
         <source>strong computer</source>
@@ -203,8 +203,8 @@ Three-dimensional noughts and crosses against the computer.
         <translation>Aufruf: morvex3d [--computer=easy|normal|strong]
 Dreidimensionales Tic-Tac-Toe gegen den Computer.
 
-  --computer=NAME  der Computer, gegen den du spielst: easy (leicht), normal
-                   (der eigene des Spiels, die Vorgabe) oder strong (stark)
+  --computer=NAME  der Computer, gegen den du spielst: easy (schwach), normal
+                   (der ursprüngliche, Standard) oder strong (stark)
   --help           diese Hilfe zeigen und beenden
   --version        die Version zeigen und beenden
 </translation>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Súgó</source>
-        <extracomment>The Help action&apos;s own name, which the toolbar does not show (it shows the tooltip). The game has always called it by the Hungarian word for help.</extracomment>
+        <extracomment>The Help action&apos;s own name, which the toolbar does not show (it shows the tooltip). In English it is the Hungarian word for help, the game&apos;s own name for the action.</extracomment>
         <translation>Súgó</translation>
     </message>
     <message>
@@ -173,7 +173,7 @@
     <message>
         <source>New game against the easy computer. %1</source>
         <extracomment>Said when a new game begins against the easy computer (chosen on the command line or in the launcher&apos;s menu); %1 is what follows (where the cursor stands).</extracomment>
-        <translation>Új játék a könnyű gép ellen. %1</translation>
+        <translation>Új játék a gyenge gép ellen. %1</translation>
     </message>
     <message>
         <source>New game against the strong computer. %1</source>
@@ -183,7 +183,7 @@
     <message>
         <source>easy computer</source>
         <extracomment>Added to the window&apos;s caption when the player plays against the easy computer.</extracomment>
-        <translation>könnyű gép</translation>
+        <translation>gyenge gép</translation>
     </message>
     <message>
         <source>strong computer</source>
@@ -203,7 +203,7 @@ Three-dimensional noughts and crosses against the computer.
         <translation>Használat: morvex3d [--computer=easy|normal|strong]
 Térbeli amőba a gép ellen.
 
-  --computer=NÉV  a gép, amely ellen játszol: easy (könnyű), normal (a játék
+  --computer=NÉV  a gép, amely ellen játszol: easy (gyenge), normal (a játék
                   saját gépe, alapértelmezett) vagy strong (erős)
   --help          ez a súgó, majd kilépés
   --version       a verzió kiírása, majd kilépés

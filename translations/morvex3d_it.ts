@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Súgó</source>
-        <extracomment>The Help action&apos;s own name, which the toolbar does not show (it shows the tooltip). The game has always called it by the Hungarian word for help.</extracomment>
+        <extracomment>The Help action&apos;s own name, which the toolbar does not show (it shows the tooltip). In English it is the Hungarian word for help, the game&apos;s own name for the action.</extracomment>
         <translation>Aiuto</translation>
     </message>
     <message>

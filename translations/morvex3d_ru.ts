@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Súgó</source>
-        <extracomment>The Help action&apos;s own name, which the toolbar does not show (it shows the tooltip). The game has always called it by the Hungarian word for help.</extracomment>
+        <extracomment>The Help action&apos;s own name, which the toolbar does not show (it shows the tooltip). In English it is the Hungarian word for help, the game&apos;s own name for the action.</extracomment>
         <translation>Справка</translation>
     </message>
     <message>
@@ -203,8 +203,8 @@ Three-dimensional noughts and crosses against the computer.
         <translation>Использование: morvex3d [--computer=easy|normal|strong]
 Крестики-нолики в трёх измерениях против компьютера.
 
-  --computer=ИМЯ  компьютер-соперник: easy (слабый), normal (собственный
-                  компьютер игры, по умолчанию) или strong (сильный)
+  --computer=ИМЯ  компьютер-соперник: easy (слабый), normal (обычный,
+                  по умолчанию) или strong (сильный)
   --help          показать эту справку и выйти
   --version       показать версию и выйти
 </translation>

@@ -6,24 +6,10 @@
 #include "MessageBox.h"
 #include "Words.h"
 
-#include <QFileInfo>
 #include <QIcon>
 #include <exception>
 
 namespace app {
-
-QString ApplicationTitleFromFileName(const QString& fileName) {
-    QString name = QFileInfo(fileName).fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    if (dot >= 0) name.truncate(dot);
-    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
-    return name;
-}
-
-QString ApplicationTitle() {
-    static const QString title = ApplicationTitleFromFileName(QCoreApplication::applicationFilePath());
-    return title;
-}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The window has no icon of its own: it and the task-bar entry show the application's.

@@ -3,13 +3,13 @@
 
 #include "MessageBox.h"
 
-#include "Application.h"
 #include "WindowPlatform.h"
 #include "Words.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +24,19 @@
 #include <algorithm>
 
 namespace app {
+
+QString ApplicationTitleFromFileName(const QString& fileName) {
+    QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString ApplicationTitle() {
+    static const QString title = ApplicationTitleFromFileName(QCoreApplication::applicationFilePath());
+    return title;
+}
 
 TMessageBox::TMessageBox(QWidget* parent, const QString& text, bool isError)
     : QDialog(parent), System(OnWayland() ? TWindowSystem::Wayland : TWindowSystem::X11) {

@@ -16,6 +16,13 @@ class QWindow;
 
 namespace app {
 
+// The program's title, from its file name: the name without folder and without everything from
+// its first dot on, the first character as it is and the rest in lower case.
+QString ApplicationTitleFromFileName(const QString& fileName);
+
+// The title of this running program; it captions every message box.
+QString ApplicationTitle();
+
 // The game's modal message box: the application title as caption, no icon, the text with every
 // CR or LF starting a new line, word-wrapped at half the screen's width, and one OK button that
 // Enter, Escape and the close button all close. Centred on the screen (where the window system

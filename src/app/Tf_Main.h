@@ -34,7 +34,7 @@ class TWindowPlatform;
 class Tf_Main : public QWidget {
     Q_OBJECT
 public:
-    // The window plays against the computer given, the game's own by default.
+    // The window plays against the computer given, by default the normal one.
     explicit Tf_Main(QWidget* parent = nullptr, TOpponent opponent = TOpponent::Normal);
     ~Tf_Main() override;
 

@@ -58,8 +58,8 @@ QString TWords::NewGame() { return tr("New Game"); }
 //: The second toolbar button: its tooltip and the name a screen reader says.
 QString TWords::Help() { return tr("Help"); }
 
-//: The Help action's own name, which the toolbar does not show (it shows the tooltip). The game
-//: has always called it by the Hungarian word for help.
+//: The Help action's own name, which the toolbar does not show (it shows the tooltip). In English
+//: it is the Hungarian word for help, the game's own name for the action.
 QString TWords::HelpActionText() { return tr("S\u00fag\u00f3"); }
 
 //: What a screen reader says of the first toolbar button.

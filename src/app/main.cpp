@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Catalogues.h"
 #include "MessageBox.h"
+#include "Options.h"
 #include "Tf_Main.h"
 #include "Words.h"
 

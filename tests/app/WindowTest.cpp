@@ -3,7 +3,6 @@
 
 #include "AppTestSupport.h"
 
-#include "Application.h"
 #include "BoardText.h"
 #include "ExpectedQt.h"
 

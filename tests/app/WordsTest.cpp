@@ -10,6 +10,7 @@
 #include "BoardAdapter.h"
 #include "BoardDescription.h"
 #include "Opponent.h"
+#include "Options.h"
 #include "Words.h"
 
 #include <QTranslator>
