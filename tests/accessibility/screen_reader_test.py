@@ -6,10 +6,10 @@
 
 Run inside a private session bus:
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM CAPTION [--language=LANG] [unittest arguments]
-(CAPTION is the window's caption; the unittest arguments may name one test class). With --language
-the program speaks that language (LANGUAGE=LANG) and the game is read in it; the screen reader
-itself keeps English. The X display
-is the caller's (DISPLAY). The script starts the AT-SPI bus itself, then the program with its
+(CAPTION is the window's caption; the unittest arguments may name one test class). The program
+speaks English, or with --language that language (LANGUAGE=LANG), and the game is read in it; the
+screen reader itself speaks English; neither depends on the caller's locale. The X display is the
+caller's (DISPLAY). The script starts the AT-SPI bus itself, then the program with its
 accessibility bridge always on, and plays it with real X key events (xdotool). Every process it
 starts is ended before it returns.
 """
@@ -111,16 +111,24 @@ def send_close_request(window):
     x.XCloseDisplay(display)
 
 
+def speaking(language, **variables):
+    """The caller's environment with these variables, in which a program speaks the language (None:
+    English) whatever the caller's own LANG, LC_ALL, LC_MESSAGES and LANGUAGE say."""
+    environment = dict(os.environ, **variables)
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        environment.pop(name, None)
+    if language:
+        environment.update(LANGUAGE=language, LANG="C.UTF-8")
+    else:
+        environment["LC_ALL"] = "C.UTF-8"
+    return environment
+
+
 class TGame:
     """The program, started with its accessibility bridge on, its window found and focused."""
 
     def __init__(self):
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        if LANGUAGE:
-            environment.update(LANGUAGE=LANGUAGE, LANG="C.UTF-8")
-            environment.pop("LC_ALL", None)
-            environment.pop("LC_MESSAGES", None)
-        self.process = start([PROGRAM], env=environment)
+        self.process = start([PROGRAM], env=speaking(LANGUAGE, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         search = ["search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^" + re.escape(CAPTION) + "$"]
         self.window = int(wait_until(lambda: xdotool(*search).split("\n")[0], "the game's window"))
         xdotool("windowfocus", "--sync", str(self.window))
@@ -328,9 +336,10 @@ class Orca(unittest.TestCase):
         os.set_blocking(self.log, False)
         self.pending = b""
         self.spoken = []
-        environment = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=os.path.join(self.home, "run"),
-                           XDG_CONFIG_HOME=os.path.join(self.home, "config"),
-                           XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_CACHE_HOME=os.path.join(self.home, "cache"))
+        # Orca speaks English, in which the test hears its own words ("dialog") and its start.
+        environment = speaking(None, HOME=self.home, XDG_RUNTIME_DIR=os.path.join(self.home, "run"),
+                               XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                               XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_CACHE_HOME=os.path.join(self.home, "cache"))
         self.orca = start(["orca", "--debug-file", os.ttyname(terminal), "-u", os.path.join(self.home, "prefs")],
                           env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(terminal)
