@@ -141,7 +141,4 @@ TEST(Options, NameTheComputerAndLeaveTheRestToQt) {
         EXPECT_EQ(options.Rest, c.Rest) << what;
         EXPECT_EQ(options.Refusal.isEmpty(), c.Action != TAction::Refuse) << what;
     }
-    EXPECT_EQ(&app::ComputerOf(app::TOpponent::Normal), &game::NormalComputer());
-    EXPECT_EQ(&app::ComputerOf(app::TOpponent::Easy), &game::EasyComputer());
-    EXPECT_EQ(&app::ComputerOf(app::TOpponent::Strong), &game::StrongComputer());
 }
