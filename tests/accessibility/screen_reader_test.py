@@ -6,10 +6,10 @@
 
 Run inside a private session bus:
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM CAPTION [--language=LANG] [unittest arguments]
-(CAPTION is the window's caption; the unittest arguments may name one test class). With --language
-the program speaks that language (LANGUAGE=LANG) and the game is read in it; the screen reader
-itself keeps English. The X display
-is the caller's (DISPLAY). The script starts the AT-SPI bus itself, then the program with its
+(CAPTION is the window's caption; the unittest arguments may name one test class). The program
+speaks English, or with --language that language (LANGUAGE=LANG), and the game is read in it; the
+screen reader itself speaks English; neither depends on the caller's locale. The X display is the
+caller's (DISPLAY). The script starts the AT-SPI bus itself, then the program with its
 accessibility bridge always on, and plays it with real X key events (xdotool). Every process it
 starts is ended before it returns.
 """
@@ -33,7 +33,6 @@ from gi.repository import Gio, GLib  # noqa: E402
 PROGRAM = ""
 CAPTION = ""  # the window's, given on the command line
 TIMEOUT = 20  # seconds for any one thing to happen
-NEW_GAME_KEY = "Press Control+N for a new game."
 
 started = []  # every process this script started, newest last
 
@@ -111,16 +110,24 @@ def send_close_request(window):
     x.XCloseDisplay(display)
 
 
+def speaking(language, **variables):
+    """The caller's environment with these variables, in which a program speaks the language (None:
+    English) whatever the caller's own LANG, LC_ALL, LC_MESSAGES and LANGUAGE say."""
+    environment = dict(os.environ, **variables)
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        environment.pop(name, None)
+    if language:
+        environment.update(LANGUAGE=language, LANG="C.UTF-8")
+    else:
+        environment["LC_ALL"] = "C.UTF-8"
+    return environment
+
+
 class TGame:
     """The program, started with its accessibility bridge on, its window found and focused."""
 
     def __init__(self):
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        if LANGUAGE:
-            environment.update(LANGUAGE=LANGUAGE, LANG="C.UTF-8")
-            environment.pop("LC_ALL", None)
-            environment.pop("LC_MESSAGES", None)
-        self.process = start([PROGRAM], env=environment)
+        self.process = start([PROGRAM], env=speaking(LANGUAGE, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         search = ["search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^" + re.escape(CAPTION) + "$"]
         self.window = int(wait_until(lambda: xdotool(*search).split("\n")[0], "the game's window"))
         xdotool("windowfocus", "--sync", str(self.window))
@@ -137,68 +144,45 @@ class TGame:
             stop(self.process)
 
 
-NO_GAME = "No game yet. " + NEW_GAME_KEY
-LOST = "Game over: the computer completed the line from x 0, y 3, z 0 to x 0, y 0, z 3. " + NEW_GAME_KEY
-
-# The four-Enter game, with a look at the pieces between the turns (the cursor goes back to where
-# the turn left it before the next Enter): each key, what the board says after it, and how a
-# screen reader learns of it: "told" is the focus moving to the board's report of the new text;
-# "box" is the same, and then the result box taking the focus, as a sighted player sees the line
-# behind the box before reading it; "back" is the focus coming back to the board's report when the
-# box is closed.
-FOUR_ENTER_GAME = [
-    ("ctrl+n", "New game. x 0, y 0, z 0: empty.", "told"),
-    ("Left", "x 1, y 0, z 0: empty.", "told"),
-    ("Right", "x 0, y 0, z 0: empty.", "told"),
-    ("Return", "Computer played x 0, y 0, z 3. x 0, y 0, z 1: empty.", "told"),
-    ("Down", "x 0, y 0, z 0: your piece.", "told"),
-    ("Up", "x 0, y 0, z 1: empty.", "told"),
-    ("Up", "x 0, y 0, z 2: empty.", "told"),
-    ("Up", "x 0, y 0, z 3: the computer's newest piece.", "told"),
-    ("Down", "x 0, y 0, z 2: empty.", "told"),
-    ("Down", "x 0, y 0, z 1: empty.", "told"),
-    ("Return", "Computer played x 0, y 3, z 0. x 0, y 0, z 2: empty.", "told"),
-    ("Up", "x 0, y 0, z 3: a computer piece.", "told"),
-    ("Down", "x 0, y 0, z 2: empty.", "told"),
-    ("Return", "Computer played x 0, y 2, z 1. x 1, y 0, z 0: empty.", "told"),
-    ("Return", LOST, "box"),
-    ("Return", LOST, "back"),
-    ("ctrl+n", "New game. x 0, y 0, z 0: empty.", "told"),
-]
+# The four-Enter game, with a look at the pieces between the turns, and what each language says of
+# it: the table is test support's (tests/support/four-enter-game), which the words and language
+# tests play too. Each key, what the board says after it, and how a screen reader learns of it:
+# "told" is the focus moving to the board's report of the new text; "box" is the same, and then the
+# result box taking the focus, as a sighted player sees the line behind the box before reading it;
+# "back" is the focus coming back to the board's report when the box is closed. The keys that
+# change nothing the board tells ("same") are left out: a screen reader's silence cannot be waited
+# for.
+FOUR_ENTER_GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support", "four-enter-game",
+                               "four-enter-game.tsv")
 
 
-# The same game in Hungarian.
-LOST_HU = ("V\u00e9ge a j\u00e1t\u00e9knak: a g\u00e9p kirakta a sort x 0, y 3, z 0 \u00e9s x 0, y 0, z 3 k\u00f6z\u00f6tt. "
-           "\u00daj j\u00e1t\u00e9khoz nyomd meg a Control+N billenty\u0171t.")
-FOUR_ENTER_GAME_HU = [
-    ("ctrl+n", "\u00daj j\u00e1t\u00e9k. x 0, y 0, z 0: \u00fcres.", "told"),
-    ("Left", "x 1, y 0, z 0: \u00fcres.", "told"),
-    ("Right", "x 0, y 0, z 0: \u00fcres.", "told"),
-    ("Return", "A g\u00e9p l\u00e9p\u00e9se: x 0, y 0, z 3. x 0, y 0, z 1: \u00fcres.", "told"),
-    ("Down", "x 0, y 0, z 0: a te b\u00e1bud.", "told"),
-    ("Up", "x 0, y 0, z 1: \u00fcres.", "told"),
-    ("Up", "x 0, y 0, z 2: \u00fcres.", "told"),
-    ("Up", "x 0, y 0, z 3: a g\u00e9p legut\u00f3bbi b\u00e1buja.", "told"),
-    ("Down", "x 0, y 0, z 2: \u00fcres.", "told"),
-    ("Down", "x 0, y 0, z 1: \u00fcres.", "told"),
-    ("Return", "A g\u00e9p l\u00e9p\u00e9se: x 0, y 3, z 0. x 0, y 0, z 2: \u00fcres.", "told"),
-    ("Up", "x 0, y 0, z 3: a g\u00e9p egyik b\u00e1buja.", "told"),
-    ("Down", "x 0, y 0, z 2: \u00fcres.", "told"),
-    ("Return", "A g\u00e9p l\u00e9p\u00e9se: x 0, y 2, z 1. x 1, y 0, z 0: \u00fcres.", "told"),
-    ("Return", LOST_HU, "box"),
-    ("Return", LOST_HU, "back"),
-    ("ctrl+n", "\u00daj j\u00e1t\u00e9k. x 0, y 0, z 0: \u00fcres.", "told"),
-]
+def read_four_enter_game():
+    """Each language's words, by its column's name: its named texts, and its game as (key, text, how)."""
+    with open(FOUR_ENTER_GAME, encoding="utf-8") as table:
+        rows = [line.rstrip("\n").split("\t") for line in table if line.strip() and not line.startswith("#")]
+    header, *rows = rows
+    languages = {}
+    for column, language in enumerate(header[2:], 2):
+        says = {"game": []}
+        text = None
+        for keys, what, *texts in rows:
+            said = texts[column - 2] if column - 2 < len(texts) else ""
+            if keys == "-":
+                says[what] = said
+                continue
+            if said:
+                text = said
+            if what != "same":
+                says["game"].append((keys, text, what))
+        languages[language] = says
+    return languages
 
-# What each language says: the board before the first game, the four-Enter game, its box and the
-# box's button (Qt's own catalogue names it).
-LANGUAGES = {
-    None: {"board": "Board", "no game": NO_GAME, "game": FOUR_ENTER_GAME, "you lose": "YOU LOOSE! :(", "ok": "OK"},
-    "hu": {"board": "T\u00e1bla", "no game": "M\u00e9g nincs j\u00e1t\u00e9k. \u00daj j\u00e1t\u00e9khoz nyomd meg a Control+N billenty\u0171t.",
-           "game": FOUR_ENTER_GAME_HU, "you lose": "SAJNOS VESZTETT\u00c9L! :(", "ok": "OK"},
-}
+
+LANGUAGES = read_four_enter_game()
+ENGLISH = LANGUAGES["en"]
+NO_GAME = ENGLISH["no game"]
 LANGUAGE = None  # the program's, from --language
-SAYS = LANGUAGES[None]
+SAYS = ENGLISH
 
 
 def setUpModule():
@@ -233,7 +217,7 @@ class ScreenReaderClient(unittest.TestCase):
         pyatspi.Registry.registerEventListener(self.record, *self.EVENTS)
         self.game = TGame()
         self.app = wait_until(self.application, "the program on the accessibility bus")
-        self.board = wait_until(lambda: pyatspi.findDescendant(self.app, lambda a: a.name == SAYS["board"]), "the board")
+        self.board = wait_until(lambda: pyatspi.findDescendant(self.app, lambda a: a.name == SAYS["board name"]), "the board")
         wait_until(lambda: self.focus_names(), lambda: "the board's report to take the focus; events: %r" % self.events)
 
     def tearDown(self):
@@ -279,12 +263,12 @@ class ScreenReaderClient(unittest.TestCase):
         self.assertEqual((self.board.getRole(), self.board.description), (pyatspi.ROLE_CANVAS, NO_GAME))
         # What has the focus is the board's report, under the board, telling the board's text.
         self.assertEqual(self.focus_names()[-1], NO_GAME)
-        self.assertEqual([e[4] for e in self.events if e[0] == "focus:"][-1], "Board")
+        self.assertEqual([e[4] for e in self.events if e[0] == "focus:"][-1], ENGLISH["board name"])
         self.assertEqual(self.focused(), [NO_GAME])
         # Pressed through the bus, as a screen reader's user presses it, New Game starts a game.
         action = buttons[0].queryAction()
         action.doAction([action.getName(i).lower() for i in range(action.nActions)].index("press"))
-        wait_until(lambda: self.board.description == FOUR_ENTER_GAME[0][1],
+        wait_until(lambda: self.board.description == ENGLISH["game"][0][1],
                    lambda: "the board to tell a new game; it tells %r" % self.board.description)
         self.assertEqual(self.game.close(), 0)
 
@@ -294,13 +278,13 @@ class ScreenReaderClient(unittest.TestCase):
                 self.events.clear()
                 self.game.keys(key)
                 # A text is told as the focus moving to the board's report that says it.
-                expected = {"told": [text], "box": [text, SAYS["ok"]], "back": ["Morvex 3D", text]}[how]
+                expected = {"told": [text], "box": [text, SAYS["box button"]], "back": ["Morvex 3D", text]}[how]
                 wait_until(lambda: self.focus_names() == expected,
                            lambda: "the focus to move to %r; events: %r" % (expected, self.events))
                 if how == "box":
                     self.check_box()
                 else:
-                    self.assertEqual(self.events[-1][4], SAYS["board"])
+                    self.assertEqual(self.events[-1][4], SAYS["board name"])
                     self.assertEqual(self.focused(), [text])
                 self.assertEqual(self.board.description, text)
         self.assertEqual(self.game.close(), 0)
@@ -311,8 +295,8 @@ class ScreenReaderClient(unittest.TestCase):
         dialogs = [w for w in self.app if w.getRole() == pyatspi.ROLE_DIALOG]
         self.assertEqual(len(dialogs), 1)
         labels = pyatspi.findAllDescendants(dialogs[0], lambda a: a.getRole() == pyatspi.ROLE_LABEL)
-        self.assertEqual([a.name for a in labels], [SAYS["you lose"]])
-        self.assertIn(SAYS["ok"], self.focused())
+        self.assertEqual([a.name for a in labels], [SAYS["result box"]])
+        self.assertIn(SAYS["box button"], self.focused())
         self.assertEqual([e[1] for e in self.events if e[0] == "focus:"], [pyatspi.ROLE_FILLER, pyatspi.ROLE_PUSH_BUTTON])
 
 
@@ -328,9 +312,10 @@ class Orca(unittest.TestCase):
         os.set_blocking(self.log, False)
         self.pending = b""
         self.spoken = []
-        environment = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=os.path.join(self.home, "run"),
-                           XDG_CONFIG_HOME=os.path.join(self.home, "config"),
-                           XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_CACHE_HOME=os.path.join(self.home, "cache"))
+        # Orca speaks English, in which the test hears its own words ("dialog") and its start.
+        environment = speaking(None, HOME=self.home, XDG_RUNTIME_DIR=os.path.join(self.home, "run"),
+                               XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                               XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_CACHE_HOME=os.path.join(self.home, "cache"))
         self.orca = start(["orca", "--debug-file", os.ttyname(terminal), "-u", os.path.join(self.home, "prefs")],
                           env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(terminal)
@@ -368,7 +353,7 @@ class Orca(unittest.TestCase):
             with self.subTest(key=key, text=text):
                 since = len(self.heard())
                 game.keys(key)
-                self.wait_to_hear("morvex3d dialog " + SAYS["you lose"] if how == "box" else text, since)
+                self.wait_to_hear("morvex3d dialog " + SAYS["result box"] if how == "box" else text, since)
         self.assertEqual(game.close(), 0)
 
 

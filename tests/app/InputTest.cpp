@@ -332,12 +332,15 @@ TEST_F(Input, NewGameAfterAGameAndOrbitsGivesTheFirstPictureAgain) {
 }
 
 // The computers chosen for the window: the game's own plays the four-Enter game as the window does
-// by default, and the strong one beats a player who presses Enter alone, to the end of the game.
+// by default, and the strong one beats a player who presses Enter alone, to the end of the game;
+// each plays the game the core plays with the computer of that name.
 TEST(Opponents, EachPlaysTheWindowsGameToItsEnd) {
     const struct {
         app::TOpponent Opponent;
         const char* CaptionEnding;
-    } cases[] = {{app::TOpponent::Normal, ""}, {app::TOpponent::Strong, expected::StrongCaptionEnding}};
+        const game::TComputer& Computer;
+    } cases[] = {{app::TOpponent::Normal, "", game::NormalComputer()},
+                 {app::TOpponent::Strong, expected::StrongCaptionEnding, game::StrongComputer()}};
     for (const auto& c : cases) {
         TDrivenWindow window;
         window.Main = ShowMainWindow(c.Opponent);
@@ -350,6 +353,11 @@ TEST(Opponents, EachPlaysTheWindowsGameToItsEnd) {
         if (c.Opponent == app::TOpponent::Normal) {
             EXPECT_EQ(BoardLayers(window.Main->Session().Game()), FourTurnLoss);
         }
+        game::TGame core;
+        core.SetComputer(c.Computer);
+        core.NewGame();
+        for (int turn = 0; turn < 32 && !core.GameOver; ++turn) core.PlayTurn();
+        EXPECT_EQ(BoardLayers(window.Main->Session().Game()), BoardLayers(core));
         EXPECT_TRUE(window.Main->Session().Game().GameOver);
     }
 }

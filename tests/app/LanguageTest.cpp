@@ -8,6 +8,7 @@
 #include "AppTestSupport.h"
 #include "BoardText.h"
 #include "Expected.h"
+#include "FourEnterGame.h"
 
 #include "Catalogues.h"
 #include "Words.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -73,6 +75,13 @@ struct Language : ::testing::Test, TDrivenWindow {
         ASSERT_NE(Main, nullptr);
     }
 
+    // The keys of a step of the four-Enter game, named as Qt names them.
+    void PressScriptKeys(const TFourEnterStep& step) const {
+        const QKeyCombination keys = QKeySequence::fromString(QString::fromStdString(step.Keys), QKeySequence::PortableText)[0];
+        ASSERT_NE(keys.key(), Qt::Key_unknown) << step.Where;
+        PressKey(*Main, keys.key(), keys.keyboardModifiers());
+    }
+
     // What a screen reader reads of the board now.
     QString Spoken() const {
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Main->GLSViewer);
@@ -127,29 +136,19 @@ TEST_F(Language, EveryTextComesFromTheCatalogueAndFits) {
 
     spoken("nothing");
     Main->act_Help->trigger();
-    const auto key = [&](Qt::Key k, const char* name, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        PressKey(*Main, k, m);
-        spoken(name);
-    };
     // The four-Enter game, with looks at the pieces between its turns: each kind of line.
-    key(Qt::Key_N, "Ctrl+N", Qt::ControlModifier);
-    key(Qt::Key_Left, "Left");
-    key(Qt::Key_Right, "Right");
-    key(Qt::Key_Return, "Enter");
-    key(Qt::Key_Down, "Down, on the player's piece");
-    for (int i = 0; i < 3; ++i) key(Qt::Key_Up, "Up, to the computer's newest piece");
-    key(Qt::Key_Down, "Down");
-    key(Qt::Key_Down, "Down");
-    key(Qt::Key_Return, "Enter");
-    key(Qt::Key_Up, "Up, on an older computer piece");
-    key(Qt::Key_Down, "Down");
-    key(Qt::Key_Return, "Enter");
-    key(Qt::Key_Return, "the fourth Enter");
-    EXPECT_EQ(BoardLayers(Main->Session().Game()), FourTurnLoss);
+    for (const TFourEnterStep& step : FourEnterGame("en").Steps) {
+        PressScriptKeys(step);
+        spoken(step.Where.c_str());
+        if (step.Board == TBoardTold::Box) {
+            EXPECT_EQ(BoardLayers(Main->Session().Game()), FourTurnLoss);
+        }
+    }
     for (const TSetUp* setUp : {&HumanToWin, &ComputerToWin, &HumanToFillTheBoard}) {
-        key(Qt::Key_N, "Ctrl+N", Qt::ControlModifier);
+        PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
         Main->ChangeGame([&](game::TGame& g) { PlaceSetUp(g, *setUp); });
-        key(Qt::Key_Return, "the last Enter");
+        PressKey(*Main, Qt::Key_Return);
+        spoken("the last Enter");
     }
     EXPECT_EQ(closer.Boxes.size(), 5u) << "Help, the four-Enter game's end and the three set-ups' ends";
     for (const auto& box : closer.Boxes) seen.push_back({"box", box.Text});
@@ -193,17 +192,25 @@ TEST_F(Language, SpanishFromTheCatalogues) {
     EXPECT_EQ(ok, QString::fromUtf8(expected::es::Ok)) << "Qt's own catalogue";
 }
 
+// The four-Enter game in Hungarian, word for word as the screen-reader test reads it.
 TEST_F(Language, HungarianGame) {
+    const TFourEnterGame script = FourEnterGame("hu");
     ShowIn(QLocale(QStringLiteral("hu_HU")));
     EXPECT_EQ(Main->act_Help->toolTip(), QString::fromUtf8(expected::hu::HelpTooltip));
-    EXPECT_EQ(BoardName(), QString::fromUtf8(expected::hu::BoardName));
+    EXPECT_EQ(BoardName().toStdString(), script.BoardName);
+    EXPECT_EQ(Spoken().toStdString(), script.NoGame);
     TBoxCloser closer;
-    PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(Spoken(), QString::fromUtf8(expected::hu::NewGame));
-    for (int i = 0; i < 4; ++i) PressKey(*Main, Qt::Key_Return);
-    EXPECT_EQ(BoardLayers(Main->Session().Game()), FourTurnLoss);
-    EXPECT_EQ(closer.Texts(), std::vector<QString>{QString::fromUtf8(expected::hu::YouLose)});
-    EXPECT_EQ(Spoken(), QString::fromUtf8(expected::hu::Lost));
+    QString ok;
+    closer.WhileOpen = [&](app::TMessageBox& box) { ok = box.OkButton()->text(); };
+    for (const TFourEnterStep& step : script.Steps) {
+        PressScriptKeys(step);
+        EXPECT_EQ(Spoken().toStdString(), step.Text) << step.Where;
+        if (step.Board == TBoardTold::Box) {
+            EXPECT_EQ(BoardLayers(Main->Session().Game()), FourTurnLoss);
+            EXPECT_EQ(closer.Texts(), std::vector<QString>{QString::fromStdString(script.ResultBox)}) << step.Where;
+            EXPECT_EQ(ok.toStdString(), script.BoxButton);
+        }
+    }
 }
 
 // Orca reads a box's text aloud only when it has three words or more: every result box, in every

@@ -5,6 +5,7 @@
 
 #include "BoardText.h"
 #include "Expected.h"
+#include "FourEnterGame.h"
 #include "Modifiers.h"
 
 #include "BoardAdapter.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,42 +53,26 @@ struct Words : ::testing::Test {
 // The four-Enter game with a look at the pieces between the turns, as a screen reader hears it:
 // the text after each key, or nothing when the key changes nothing the text tells.
 TEST_F(Words, TheBoardIsToldAfterEveryKeyThatChangesIt) {
-    const std::string lost = "Game over: the computer completed the line from x 0, y 3, z 0 to x 0, y 0, z 3. " + Hint;
-    struct Step {
-        const char* Name;
-        std::uint16_t Key;  // 0: New Game
-        TModifierState Modifiers;
-        std::string Told;  // "" when nothing is told
-    };
-    const std::vector<Step> steps = {
-        {"Ctrl+N", 0, None, "New game. x 0, y 0, z 0: empty."},
-        {"Ctrl+N again", 0, None, ""},
-        {"Left", game::VK_LEFT, None, "x 1, y 0, z 0: empty."},
-        {"Right", game::VK_RIGHT, None, "x 0, y 0, z 0: empty."},
-        {"Right at the edge", game::VK_RIGHT, None, ""},
-        {"Enter", game::VK_RETURN, None, "Computer played x 0, y 0, z 3. x 0, y 0, z 1: empty."},
-        {"Down", game::VK_DOWN, None, "x 0, y 0, z 0: your piece."},
-        {"Up", game::VK_UP, None, "x 0, y 0, z 1: empty."},
-        {"Up", game::VK_UP, None, "x 0, y 0, z 2: empty."},
-        {"Up", game::VK_UP, None, "x 0, y 0, z 3: the computer's newest piece."},
-        {"Ctrl+Up", game::VK_UP, Ctrl, ""},
-        {"Down", game::VK_DOWN, None, "x 0, y 0, z 2: empty."},
-        {"Down", game::VK_DOWN, None, "x 0, y 0, z 1: empty."},
-        {"Enter", game::VK_RETURN, None, "Computer played x 0, y 3, z 0. x 0, y 0, z 2: empty."},
-        {"Up", game::VK_UP, None, "x 0, y 0, z 3: a computer piece."},
-        {"Down", game::VK_DOWN, None, "x 0, y 0, z 2: empty."},
-        {"Enter", game::VK_RETURN, None, "Computer played x 0, y 2, z 1. x 1, y 0, z 0: empty."},
-        {"Enter", game::VK_RETURN, None, lost},
-        {"Enter after the end", game::VK_RETURN, None, ""},
-        {"Ctrl+N", 0, None, "New game. x 0, y 0, z 0: empty."},
-    };
-    EXPECT_EQ(Description.Text().toStdString(), "No game yet. " + Hint);
-    for (const Step& s : steps) {
+    const TFourEnterGame script = FourEnterGame("en");
+    const std::map<std::string, std::uint16_t> keys = {{"Return", game::VK_RETURN},
+                                                       {"Left", game::VK_LEFT},
+                                                       {"Right", game::VK_RIGHT},
+                                                       {"Up", game::VK_UP},
+                                                       {"Down", game::VK_DOWN}};
+    EXPECT_EQ(Description.Text().toStdString(), script.NoGame);
+    for (const TFourEnterStep& step : script.Steps) {
         Told.clear();
-        Show(s.Key == 0 ? Play.NewGame() : Play.KeyDown(s.Key, s.Modifiers));
-        EXPECT_EQ(Told, s.Told.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.Told}) << s.Name;
+        if (step.Keys == "ctrl+n")
+            Show(Play.NewGame());
+        else if (step.Keys.starts_with("ctrl+"))
+            Show(Play.KeyDown(keys.at(step.Keys.substr(5)), Ctrl));
+        else
+            Show(Play.KeyDown(keys.at(step.Keys), None));
+        const bool told = step.Board == TBoardTold::Told || step.Board == TBoardTold::Box;
+        EXPECT_EQ(Told, told ? std::vector<std::string>{step.Text} : std::vector<std::string>{}) << step.Where;
+        EXPECT_EQ(Description.Text().toStdString(), step.Text) << step.Where;
     }
-    EXPECT_EQ(Boxes, (std::vector<std::string>{expected::YouLose}));
+    EXPECT_EQ(Boxes, (std::vector<std::string>{script.ResultBox}));
 }
 
 // Boards reached by one Enter from a set-up, and the text that tells them.
@@ -156,7 +142,4 @@ TEST(Options, NameTheComputerAndLeaveTheRestToQt) {
         EXPECT_EQ(options.Rest, c.Rest) << what;
         EXPECT_EQ(options.Refusal.isEmpty(), c.Action != TAction::Refuse) << what;
     }
-    EXPECT_EQ(&app::ComputerOf(app::TOpponent::Normal), &game::NormalComputer());
-    EXPECT_EQ(&app::ComputerOf(app::TOpponent::Easy), &game::EasyComputer());
-    EXPECT_EQ(&app::ComputerOf(app::TOpponent::Strong), &game::StrongComputer());
 }

@@ -45,12 +45,6 @@ inline constexpr char NewGameAgainstTheStrongComputer[] = "New game against the 
 // What a player reads and hears in some of the game's languages.
 namespace hu {
 inline constexpr char HelpTooltip[] = "S\u00fag\u00f3";
-inline constexpr char BoardName[] = "T\u00e1bla";
-inline constexpr char NewGame[] = "\u00daj j\u00e1t\u00e9k. x 0, y 0, z 0: \u00fcres.";
-inline constexpr char YouLose[] = "SAJNOS VESZTETT\u00c9L! :(";
-inline constexpr char Lost[] =
-    "V\u00e9ge a j\u00e1t\u00e9knak: a g\u00e9p kirakta a sort x 0, y 3, z 0 \u00e9s x 0, y 0, z 3 k\u00f6z\u00f6tt. "
-    "\u00daj j\u00e1t\u00e9khoz nyomd meg a Control+N billenty\u0171t.";
 inline constexpr char NoDisplayLine[] =
     "morvex3d: nem siker\u00fclt ablakot nyitni: nem \u00e9rhet\u0151 el kijelz\u0151 (a DISPLAY k\u00f6rnyezeti "
     "v\u00e1ltoz\u00f3 nincs be\u00e1ll\u00edtva)";
