@@ -100,6 +100,16 @@ std::vector<QPoint> TitleBarButtons(const QImage& screen, const QRect& bar) {
     return buttons;
 }
 
+// Whether a title bar of Qt's is drawn as that of the window with the keyboard: its buttons are
+// black there, and grey (#bebebe) on the other windows.
+bool DrawnActive(const QImage& screen, const QRect& bar) {
+    const QRect buttons = QRect(QPoint(std::max(bar.left(), bar.right() - 90), bar.top() + 4), QPoint(bar.right() - 3, bar.bottom() - 3)) & screen.rect();
+    for (int y = buttons.top(); y <= buttons.bottom(); ++y)
+        for (int x = buttons.left(); x <= buttons.right(); ++x)
+            if (qGray(screen.pixel(x, y)) < 100) return true;
+    return false;
+}
+
 // The view: the black area within the window that appeared since the desktop was empty (KWin's
 // own desktop is black too).
 QRect ViewIn(const QImage& screen, const QImage& desk) {
@@ -126,11 +136,13 @@ int ChangedPixels(const QImage& a, const QImage& b, const QRect& area, const std
 }
 
 // What a leg shows on a release of its desktop: the buttons (minimise, maximise, close) of the
-// window's title bar and of the box's, and whether the box opens centred over the window.
+// window's title bar and of the box's, whether the box opens centred over the window, and whether
+// the title bars are Qt's, which show which window has the keyboard.
 struct TShows {
     int WindowButtons;
     int BoxButtons;
     bool BoxOverWindow;
+    bool QtTitleBars;
 };
 
 struct TLeg {
@@ -240,6 +252,17 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     const auto boxNow = [&] { return NewWindow(beforeBox, screen, screen.rect()); };
     const auto boxBack = [&] { return boxNow().Filled.width() > 100; };
     const auto boxGone = [&] { return !boxBack(); };
+    // Back for the next key or click meant for it: with the keyboard, where the title bars show
+    // it, and standing still, at the same place in the next picture too. (A box that the program
+    // shows anew is there before the desktop has given it the keyboard; a key sent then goes to
+    // the blocked window, and a click may find the box elsewhere.)
+    const auto boxReady = [&] {
+        const TWindowArea now = boxNow();
+        if (now.Filled.width() <= 100 || (expected.QtTitleBars && !DrawnActive(screen, now.TitleBar))) return false;
+        QTest::qWait(200);
+        screen = desktop->Screen();
+        return boxNow().Filled == now.Filled;
+    };
     if (boxButtons.size() >= 2) {
         // KWin on X11 minimises the window with its modal box: both come back by themselves.
         desktop->Click(boxButtons.back());  // minimise: the left-most
@@ -250,7 +273,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
             keep(screen, "minimised-with-box");
             desktop->Key({TDesktop::TKey::Alt, TDesktop::TKey::Tab});
         }
-        EXPECT_TRUE(shows(boxBack)) << "the minimised box did not come back";
+        EXPECT_TRUE(shows(boxReady)) << "the minimised box did not come back with the keyboard";
         keep(screen, "box-back");
         // A click on the blocked window brings it back too: at a corner of the view that the box
         // does not cover (over the view's middle, where a box centred over the window stands, it
@@ -263,7 +286,7 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
                 desktop->Click(corner);
                 break;
             }
-        EXPECT_TRUE(shows(boxBack)) << "the box is not there after a click on the window";
+        EXPECT_TRUE(shows(boxReady)) << "the box is not back with the keyboard after a click on the window";
     }
     if (boxButtons.size() == 3) {
         const TWindowArea own = boxNow();
@@ -301,9 +324,13 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
         dragTo = dragFrom + QPoint(dragFrom.x() < view.center().x() ? 120 : -120, 0);
         const QImage blocked = screen;
         desktop->Click(newGame);
+        // The drag's press only once the box has the keyboard again: a press on the window just
+        // after the box took it (within Qt's round trip to the compositor) leaves the program
+        // told of neither change of focus, and the box without the keyboard.
+        EXPECT_TRUE(shows(boxReady)) << "the box is not back with the keyboard after a click on New Game";
         desktop->Drag(dragFrom, dragTo);
         QTest::qWait(1000);  // time for a change to be drawn
-        EXPECT_TRUE(shows(boxBack)) << "the box is gone after a click and a drag on the window it blocks";
+        EXPECT_TRUE(shows(boxReady)) << "the box is not back with the keyboard after a click and a drag on the window it blocks";
         keep(screen, "blocked-input");
         const TWindowArea after = boxNow();
         const int changed =
@@ -395,9 +422,9 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Desktops, OnDesktop,
     ::testing::Values(TLeg{"GnomeShellWayland", TDesktop::TKind::GnomeShell, true,
-                           [](int version) { return TShows{3, 3, version >= 48}; }},
+                           [](int version) { return TShows{3, 3, version >= 48, true}; }},
                       TLeg{"GnomeShellXwayland", TDesktop::TKind::GnomeShell, false,
-                           [](int version) { return version < 44 ? TShows{1, 1, false} : TShows{2, 2, false}; }},
-                      TLeg{"KWinWayland", TDesktop::TKind::KWin, true, [](int) { return TShows{2, 2, false}; }},
-                      TLeg{"KWinXwayland", TDesktop::TKind::KWin, false, [](int) { return TShows{2, 2, false}; }}),
+                           [](int version) { return version < 44 ? TShows{1, 1, false, false} : TShows{2, 2, false, false}; }},
+                      TLeg{"KWinWayland", TDesktop::TKind::KWin, true, [](int) { return TShows{2, 2, false, false}; }},
+                      TLeg{"KWinXwayland", TDesktop::TKind::KWin, false, [](int) { return TShows{2, 2, false, false}; }}),
     [](const ::testing::TestParamInfo<TLeg>& info) { return std::string(info.param.Name); });
