@@ -281,11 +281,15 @@ public:
         return screen;
     }
 
-    void Click(QPoint at) override {
+    void Move(QPoint to) override {
         LeaveOverview();
         // No screen-cast stream, so no absolute motion: the pointer goes to the corner, then to the point.
         Remote(QStringLiteral("NotifyPointerMotionRelative"), {-10000.0, -10000.0});
-        Remote(QStringLiteral("NotifyPointerMotionRelative"), {double(at.x()), double(at.y())});
+        Remote(QStringLiteral("NotifyPointerMotionRelative"), {double(to.x()), double(to.y())});
+    }
+
+    void Click(QPoint at) override {
+        Move(at);
         QTest::qWait(50);
         Remote(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), true});
         Remote(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), false});
@@ -407,9 +411,13 @@ public:
 
     QImage Screen() override { return XScreen ? XServerScreen() : ScreenShot(); }
 
-    void Click(QPoint at) override {
-        org_kde_kwin_fake_input_pointer_motion_absolute(FakeInput, wl_fixed_from_int(at.x()), wl_fixed_from_int(at.y()));
+    void Move(QPoint to) override {
+        org_kde_kwin_fake_input_pointer_motion_absolute(FakeInput, wl_fixed_from_int(to.x()), wl_fixed_from_int(to.y()));
         wl_display_roundtrip(Display);
+    }
+
+    void Click(QPoint at) override {
+        Move(at);
         QTest::qWait(50);
         for (const uint32_t state : {1u, 0u}) {
             org_kde_kwin_fake_input_button(FakeInput, BTN_LEFT, state);

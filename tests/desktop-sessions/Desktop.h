@@ -44,7 +44,8 @@ public:
     // (KWin); Key() takes the key by name and picks the right one.
     enum class TKey { Control, N, Return, Escape, Alt, Tab };
     void Key(std::initializer_list<TKey> chord);
-    // The pointer moved to a point of the screen and the left button clicked there.
+    // The pointer moved to a point of the screen, and there the left button clicked.
+    virtual void Move(QPoint to) = 0;
     virtual void Click(QPoint at) = 0;
     // The left button pressed at one point, held while the pointer moves to another in
     // DragSteps steps, and let go there: a player's drag.

@@ -205,6 +205,19 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
         } while (!condition() && running() && waited.elapsed() < timeoutMs);
         return condition();
     };
+    // The screen at rest: two pictures in a row alike. The shadow of a box shown anew, which
+    // reaches over the view, darkens in steps as the box takes the focus.
+    const auto settled = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        QImage previous;
+        do {
+            previous = screen;
+            QTest::qWait(200);
+            screen = desktop->Screen();
+        } while (screen != previous && running() && waited.elapsed() < 20000);
+        return screen == previous;
+    };
     EXPECT_TRUE(shows([&] {
         view = ViewIn(screen, desk);
         differing = view.isNull() ? -1 : DifferingPixels(screen, view, board);
@@ -266,6 +279,9 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
     if (boxButtons.size() >= 2) {
         // KWin on X11 minimises the window with its modal box: both come back by themselves.
         desktop->Click(boxButtons.back());  // minimise: the left-most
+        // The pointer leaves the title bar before the box comes back: a box back under it would
+        // show the button's tooltip, over the view, until the pointer next moves.
+        desktop->Move(QPoint(view.center().x(), view.bottom() + 40));
         // KWin 6 on Wayland minimises the window with its modal box, and there nothing but the
         // desktop brings a minimised window back: the player does it with the desktop's window
         // switcher, and the box must come back with the window.
@@ -322,15 +338,22 @@ TEST_P(OnDesktop, PlaysAGameAndNoTitleBarButtonStrandsIt) {
         ASSERT_FALSE(dragFrom.isNull()) << "the box at " << rect(covered) << " covers every corner of the view";
         // A third of the view across, towards its middle: a third of a turn about the board.
         dragTo = dragFrom + QPoint(dragFrom.x() < view.center().x() ? 120 : -120, 0);
+        EXPECT_TRUE(settled()) << "the screen does not come to rest while the box is up";
         const QImage blocked = screen;
         desktop->Click(newGame);
         // The drag's press only once the box has the keyboard again: a press on the window just
         // after the box took it (within Qt's round trip to the compositor) leaves the program
-        // told of neither change of focus, and the box without the keyboard.
+        // told of neither change of focus, and the box without the keyboard. Where the click gives
+        // the window the focus (KWin on Wayland), the box, shown anew, takes it back, and the
+        // screen is as it was; KWin keeps the focus with the window when the press comes while the
+        // box is being shown.
         EXPECT_TRUE(shows(boxReady)) << "the box is not back with the keyboard after a click on New Game";
+        shows([&] { return screen == blocked; }, 5000);
+        EXPECT_TRUE(settled()) << "the screen does not come to rest after a click on the window";
         desktop->Drag(dragFrom, dragTo);
         QTest::qWait(1000);  // time for a change to be drawn
         EXPECT_TRUE(shows(boxReady)) << "the box is not back with the keyboard after a click and a drag on the window it blocks";
+        EXPECT_TRUE(settled()) << "the screen does not come to rest after a drag on the window";
         keep(screen, "blocked-input");
         const TWindowArea after = boxNow();
         const int changed =
