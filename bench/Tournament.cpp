@@ -96,10 +96,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [GAMES_PER_PAIR]\n", argv[0]);
         return 2;
     }
-    TThinkTimes easyTimes, normalTimes, strongTimes;
-    const std::vector<TPlayer> computers = {{"easy", &game::EasyComputer(), nullptr, &easyTimes},
-                                            {"normal", &game::NormalComputer(), nullptr, &normalTimes},
-                                            {"strong", &game::StrongComputer(), nullptr, &strongTimes}};
+    std::vector<TThinkTimes> times(game::Computers().size());
+    std::vector<TPlayer> computers;
+    for (const game::TNamedComputer& c : game::Computers())
+        computers.push_back({std::string(c.Name), &c.Computer, nullptr, &times[computers.size()]});
     std::vector<TPlayer> firsts = {{"random", nullptr, reference::RandomMove, nullptr},
                                    {"tactical", nullptr, reference::TacticalMove, nullptr}};
     firsts.insert(firsts.end(), computers.begin(), computers.end());

@@ -9,7 +9,7 @@
 
 namespace app {
 
-TBoardDescription::TBoardDescription(const game::TGame& game, TOpponent opponent)
+TBoardDescription::TBoardDescription(const game::TGame& game, const game::TNamedComputer& opponent)
     : Game(game), Opponent(opponent), Current(Compose(Shown, false, nullptr)) {}
 
 bool TBoardDescription::Update(std::span<const game::TEvent> events) {

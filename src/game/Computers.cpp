@@ -68,19 +68,20 @@ public:
 
 }  // namespace
 
-const TComputer& NormalComputer() {
-    static const TNormalComputer computer;
-    return computer;
+std::span<const TNamedComputer> Computers() {
+    static const TEasyComputer easy;
+    static const TNormalComputer normal;
+    static const TStrongComputer strong;
+    static const TNamedComputer list[] = {{"easy", easy}, {"normal", normal}, {"strong", strong}};
+    return list;
 }
 
-const TComputer& EasyComputer() {
-    static const TEasyComputer computer;
-    return computer;
-}
+const TNamedComputer& DefaultComputer() { return *ComputerNamed("normal"); }
 
-const TComputer& StrongComputer() {
-    static const TStrongComputer computer;
-    return computer;
+const TNamedComputer* ComputerNamed(std::string_view name) {
+    for (const TNamedComputer& computer : Computers())
+        if (computer.Name == name) return &computer;
+    return nullptr;
 }
 
 TPosition PositionOf(const TGame& game, std::uint8_t side) {

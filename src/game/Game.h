@@ -73,7 +73,7 @@ private:
     void TellCursor() { Tell(TEvent::CursorMoved(*Cursor)); }
 
     TPieceId LastPiece = 0;  // the name of the newest piece ever placed
-    const TComputer* Chooser = &NormalComputer();
+    const TComputer* Chooser = &DefaultComputer().Computer;
 };
 
 }  // namespace game

@@ -90,7 +90,7 @@ inline void Activate(QWidget& window) {
 }
 
 // Shows a fresh main window and waits until it is exposed, active and has drawn its first frame.
-inline std::unique_ptr<app::Tf_Main> ShowMainWindow(app::TOpponent opponent = app::TOpponent::Normal) {
+inline std::unique_ptr<app::Tf_Main> ShowMainWindow(const game::TNamedComputer& opponent = game::DefaultComputer()) {
     auto window = std::make_unique<app::Tf_Main>(nullptr, opponent);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;

@@ -336,25 +336,25 @@ TEST_F(Input, NewGameAfterAGameAndOrbitsGivesTheFirstPictureAgain) {
 // each plays the game the core plays with the computer of that name.
 TEST(Opponents, EachPlaysTheWindowsGameToItsEnd) {
     const struct {
-        app::TOpponent Opponent;
+        const char* Name;
         const char* CaptionEnding;
-        const game::TComputer& Computer;
-    } cases[] = {{app::TOpponent::Normal, "", game::NormalComputer()},
-                 {app::TOpponent::Strong, expected::StrongCaptionEnding, game::StrongComputer()}};
+    } cases[] = {{"normal", ""}, {"strong", expected::StrongCaptionEnding}};
     for (const auto& c : cases) {
         TDrivenWindow window;
-        window.Main = ShowMainWindow(c.Opponent);
+        const game::TNamedComputer* opponent = game::ComputerNamed(c.Name);
+        ASSERT_NE(opponent, nullptr) << c.Name;
+        window.Main = ShowMainWindow(*opponent);
         ASSERT_NE(window.Main, nullptr);
         EXPECT_EQ(window.Main->windowTitle(), QString::fromUtf8(expected::Caption) + QString::fromUtf8(c.CaptionEnding));
         TBoxCloser closer;
         PressKey(*window.Main, Qt::Key_N, Qt::ControlModifier);
         for (int turn = 0; turn < 32 && closer.Boxes.empty(); ++turn) PressKey(*window.Main, Qt::Key_Return);
         ASSERT_EQ(closer.Texts(), std::vector<QString>{expected::YouLose});
-        if (c.Opponent == app::TOpponent::Normal) {
+        if (opponent == &game::DefaultComputer()) {
             EXPECT_EQ(BoardLayers(window.Main->Session().Game()), FourTurnLoss);
         }
         game::TGame core;
-        core.SetComputer(c.Computer);
+        core.SetComputer(opponent->Computer);
         core.NewGame();
         for (int turn = 0; turn < 32 && !core.GameOver; ++turn) core.PlayTurn();
         EXPECT_EQ(BoardLayers(window.Main->Session().Game()), BoardLayers(core));
