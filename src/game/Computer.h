@@ -4,8 +4,8 @@
 #pragma once
 
 // Where the computer plays. The game asks its computer for a point and plays the rest of the turn
-// itself; each computer draws its tie-breaks from the game's seeded source, so a game is the same
-// on every run and every machine.
+// itself; a computer reads the game and cannot change it, and draws its tie-breaks from the
+// game's seeded source, so a game is the same on every run and every machine.
 
 #include "BoardBits.h"
 #include "GameTypes.h"
@@ -23,8 +23,9 @@ class TComputer {
 public:
     virtual ~TComputer() = default;
     // The free point where `side` plays on the game's board, or none when the board is full.
-    // The game's scores are those of its latest evaluation; draws go through game.RandomBelow.
-    virtual std::optional<TCellPos> ChoosePoint(TGame& game, std::uint8_t side) const = 0;
+    // The game's scores are those of its latest evaluation; the draws step the source's state,
+    // seed (DrawBelow).
+    virtual std::optional<TCellPos> ChoosePoint(const TGame& game, std::uint8_t side, std::uint32_t& seed) const = 0;
 };
 
 // A computer a player can choose, by the name that the command line and the desktop entry's

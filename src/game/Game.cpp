@@ -4,9 +4,8 @@
 #include "Game.h"
 
 #include "Lines.h"
-#include "Random.h"
-
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -21,7 +20,7 @@ std::int32_t LineValue(int human, int computer) {
 }  // namespace
 
 void TGame::NewGame() {
-    GameOver = false;
+    Over = false;
     ClearBoard();
     Tell(TEvent::GameStarted());
     CreateCursor();
@@ -30,11 +29,11 @@ void TGame::NewGame() {
 }
 
 void TGame::PlayTurn() {
-    if (!Cursor) return;
-    const TCellPos at = *Cursor;
+    if (!CursorPoint) return;
+    const TCellPos at = *CursorPoint;
     PlacePiece(Human, PackPos(at.x, at.y, at.z));
     EvaluateBoard();
-    if (!GameOver) {
+    if (!Over) {
         ComputerMove();
         EvaluateBoard();
     }
@@ -42,7 +41,7 @@ void TGame::PlayTurn() {
 }
 
 void TGame::ClearBoard() {
-    for (auto& plane : Board)
+    for (auto& plane : Cells)
         for (auto& row : plane)
             for (TCell& cell : row) {
                 cell.Owner = Empty;
@@ -54,22 +53,22 @@ void TGame::ClearBoard() {
                 cell.Score = 0;
             }
     Tell(TEvent::CameraPutBack());
-    LastComputerMove = {NoMove, NoMove, NoMove};
+    NewestComputerPiece = {NoMove, NoMove, NoMove};
 }
 
 void TGame::PlacePiece(std::uint8_t player, PackedPos position) {
     const TCellPos p = UnpackPos(position);
-    TCell& cell = Cell(p);
+    TCell& cell = CellAt(p);
     if (cell.Owner != Empty) return;
     cell.Owner = player;
     // The computer's previous newest piece turns blue before the new one appears in aqua, so
     // there is never more than one aqua computer piece during a game.
-    if (player == Computer && LastComputerMove.x != NoMove)
-        Tell(TEvent::Recoloured(Cell(LastComputerMove).Piece, TPieceLook::OlderComputer));
+    if (player == Computer && NewestComputerPiece.x != NoMove)
+        Tell(TEvent::Recoloured(Cell(NewestComputerPiece).Piece, TPieceLook::OlderComputer));
     cell.Piece = ++LastPiece;
     cell.HasPiece = true;
     Tell(TEvent::Placed(cell.Piece, p, player == Human ? TPieceLook::Human : TPieceLook::NewestComputer));
-    if (player == Computer) LastComputerMove = p;
+    if (player == Computer) NewestComputerPiece = p;
 }
 
 void TGame::MoveCursorToFirstFree() {
@@ -77,33 +76,39 @@ void TGame::MoveCursorToFirstFree() {
     for (std::uint8_t y = 0; y < 4; ++y)
         for (std::uint8_t x = 0; x < 4; ++x)
             for (std::uint8_t z = 0; z < 4; ++z)
-                if (Board[x][y][z].Owner == Empty) {
-                    Cursor = TCellPos{x, y, z};
+                if (Cells[x][y][z].Owner == Empty) {
+                    CursorPoint = TCellPos{x, y, z};
                     TellCursor();
                     return;
                 }
 }
 
 void TGame::CreateCursor() {
-    Cursor = TCellPos{};
+    CursorPoint = TCellPos{};
     Tell(TEvent::CursorMade());
 }
 
 void TGame::MoveCursorOneStep(TAxis axis, int step) {
-    if (!Cursor) return;
-    std::uint8_t& value = Coord(*Cursor, axis);
+    if (!CursorPoint) return;
+    std::uint8_t& value = Coord(*CursorPoint, axis);
     if (step > 0 ? value >= 3 : value <= 0) return;
     value = static_cast<std::uint8_t>(value + step);
     TellCursor();
 }
 
+void TGame::PutCursor(TCellPos p) {
+    if (!CursorPoint) return;
+    CursorPoint = p;
+    TellCursor();
+}
+
 void TGame::EvaluateBoard() {
-    for (auto& plane : Board)
+    for (auto& plane : Cells)
         for (auto& row : plane)
             for (TCell& cell : row) cell.Score = 0;
 
     for (std::size_t family = 0; family < FamilyCount; ++family) {
-        if (GameOver) return;
+        if (Over) return;
         for (std::size_t l = FamilyStart[family]; l < FamilyStart[family + 1]; ++l) {
             const TLine& line = Lines[l];
             int human = 0;
@@ -114,7 +119,7 @@ void TGame::EvaluateBoard() {
                 computer += owner == Computer;
             }
             if (human == 4 || computer == 4) {
-                GameOver = true;
+                Over = true;
                 const bool humanWon = human == 4;
                 const TPieceLook look = humanWon ? TPieceLook::HumansLine : TPieceLook::ComputersLine;
                 for (const TCellPos& p : line.Cells) Tell(TEvent::Recoloured(Cell(p).Piece, look));
@@ -122,7 +127,7 @@ void TGame::EvaluateBoard() {
                 continue;
             }
             const std::int32_t value = LineValue(human, computer);
-            for (const TCellPos& p : line.Cells) Cell(p).Score += value;
+            for (const TCellPos& p : line.Cells) CellAt(p).Score += value;
         }
     }
 }
@@ -138,27 +143,28 @@ const TLine* TGame::CompletedLine() const {
 
 std::int32_t TGame::BestScore() const {
     std::int32_t best = 0;
-    for (const auto& plane : Board)
+    for (const auto& plane : Cells)
         for (const auto& row : plane)
             for (const TCell& cell : row)
                 if (cell.Owner == Empty && cell.Score > best) best = cell.Score;
     return best;
 }
 
-void TGame::CollectBestCells(std::int32_t value) {
-    BestCells.clear();
+TBestCells TGame::CollectBestCells(std::int32_t value) const {
+    TBestCells best;
     for (std::uint8_t x = 0; x < 4; ++x)
         for (std::uint8_t y = 0; y < 4; ++y)
             for (std::uint8_t z = 0; z < 4; ++z) {
-                const TCell& cell = Board[x][y][z];
-                if (cell.Owner == Empty && cell.Score == value) BestCells.push_back({x, y, z});
+                const TCell& cell = Cells[x][y][z];
+                if (cell.Owner == Empty && cell.Score == value) best.push_back({x, y, z});
             }
+    return best;
 }
 
 void TGame::ComputerMove() {
-    const std::optional<TCellPos> p = Chooser->ChoosePoint(*this, Computer);
+    const std::optional<TCellPos> p = ChooseWith(*Chooser, Computer);
     if (!p) {
-        GameOver = true;
+        Over = true;
         Tell(TEvent::BoardFilled());
         return;
     }
@@ -166,6 +172,14 @@ void TGame::ComputerMove() {
     Tell(TEvent::ComputerAnswered(*p));
 }
 
-std::uint32_t TGame::RandomBelow(std::uint32_t n) { return DrawBelow(RandomSeed, n); }
+std::optional<TCellPos> TGame::ChooseWith(const TComputer& computer, std::uint8_t side) {
+    return computer.ChoosePoint(*this, side, Seed);
+}
+
+TEvents TGame::TakeEvents() {
+    TEvents events = std::move(Told);
+    Told.clear();
+    return events;
+}
 
 }  // namespace game

@@ -117,7 +117,7 @@ TEST_F(Input, EnterPlaysTheTurnWhateverModifiersAreHeld) {
         StartGame();
         PressKey(*Main, c.Key, c.Modifiers);
         EXPECT_EQ(Main->Session().Game().Cell({0, 0, 0}).Owner, game::Human) << c.Name;
-        EXPECT_NE(Main->Session().Game().LastComputerMove.x, game::NoMove) << c.Name << ": the computer did not answer";
+        EXPECT_NE(Main->Session().Game().LastComputerMove().x, game::NoMove) << c.Name << ": the computer did not answer";
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         Main->ChangeGame([&](game::TGame& g) { PlaceSetUp(g, ending.SetUp); });
         PressKey(*Main, Qt::Key_Return);
         ASSERT_EQ(closer.Texts(), std::vector<QString>{ending.Message});
-        ASSERT_TRUE(Main->Session().Game().GameOver) << ending.Message;
+        ASSERT_TRUE(Main->Session().Game().GameOver()) << ending.Message;
 
         const TVec3 cursor = Cursor();
         const TVec3 camera = Camera();
@@ -241,7 +241,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         ExpectSame(Camera(), Orbited(camera, {{5, 0}}), std::string(ending.Message) + ": drag");
 
         StartGame();
-        EXPECT_FALSE(Main->Session().Game().GameOver) << ending.Message;
+        EXPECT_FALSE(Main->Session().Game().GameOver()) << ending.Message;
         PressKey(*Main, Qt::Key_Left);
         ExpectSame(Cursor(), {1, 0, 0}, std::string(ending.Message) + ": keys work again");
     }
@@ -356,8 +356,8 @@ TEST(Opponents, EachPlaysTheWindowsGameToItsEnd) {
         game::TGame core;
         core.SetComputer(opponent->Computer);
         core.NewGame();
-        for (int turn = 0; turn < 32 && !core.GameOver; ++turn) core.PlayTurn();
+        for (int turn = 0; turn < 32 && !core.GameOver(); ++turn) core.PlayTurn();
         EXPECT_EQ(BoardLayers(window.Main->Session().Game()), BoardLayers(core));
-        EXPECT_TRUE(window.Main->Session().Game().GameOver);
+        EXPECT_TRUE(window.Main->Session().Game().GameOver());
     }
 }

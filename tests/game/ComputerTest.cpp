@@ -106,8 +106,8 @@ TEST_F(Computers, PlayWhereTheBoardCallsForIt) {
             SCOPED_TRACE(std::string(computer.Name) + " " + c.What);
             Answer(computer, c.Board);
             ASSERT_EQ(PieceCount(Game), PiecesBefore + 1);
-            EXPECT_NE(std::find(c.Answers.begin(), c.Answers.end(), Game.LastComputerMove), c.Answers.end())
-                << "played " << PointName(Game.LastComputerMove) << ", expected one of " << Names(c.Answers);
+            EXPECT_NE(std::find(c.Answers.begin(), c.Answers.end(), Game.LastComputerMove()), c.Answers.end())
+                << "played " << PointName(Game.LastComputerMove()) << ", expected one of " << Names(c.Answers);
         }
 }
 
@@ -116,7 +116,7 @@ TEST_F(Computers, PlayWhereTheBoardCallsForIt) {
 TEST_F(Computers, StrongWinsARunOfThreatsAgainstBlocksAlone) {
     Answer(Strong, ComputerHasARun);
     Game.EvaluateBoard();
-    for (int turn = 0; turn < 12 && !Game.GameOver; ++turn) {
+    for (int turn = 0; turn < 12 && !Game.GameOver(); ++turn) {
         const game::TPosition p = game::PositionOf(Game, game::Computer);
         const game::TBits threats = game::WinningPoints(p.Mine, p.Theirs);
         ASSERT_NE(threats, 0u) << "turn " << turn << ": no threat to block";
@@ -137,7 +137,7 @@ TEST(StrongComputer, WinsAMatchAgainstTheTacticalPlayer) {
     for (int n = 0; n < 40; ++n) {
         const std::uint32_t seed = reference::GameSeed(n);
         reference::TSource source(seed);
-        reference::PlayGame([&](game::TGame& g) { return reference::TacticalMove(g, source); }, Strong.Computer,
+        reference::PlayGame([&](const game::TGame& g) { return reference::TacticalMove(g, source); }, Strong.Computer,
                             seed, result);
     }
     const std::string figures = "won " + std::to_string(result.AnswerWins) + ", lost " +
@@ -151,10 +151,10 @@ TEST_F(Computers, EachEndsTheGameOnAFullBoardWithoutADraw) {
         SCOPED_TRACE(std::string(computer.Name));
         Answer(computer, DrawnBoard);
         Game.EvaluateBoard();  // as the turn does next
-        EXPECT_TRUE(Game.GameOver);
+        EXPECT_TRUE(Game.GameOver());
         EXPECT_EQ(Endings(), (std::vector<std::string>{"board full"}));
         EXPECT_EQ(PieceCount(Game), 64);
-        EXPECT_EQ(Game.RandomSeed, 0u) << "a full board draws nothing";
+        EXPECT_EQ(Game.RandomSeed(), 0u) << "a full board draws nothing";
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(Computers, EasyBlocksAThreeMostOfTheTime) {
     int blocked = 0;
     for (int game = 0; game < 200; ++game) {
         Answer(Easy, HumanCanWin);
-        blocked += Game.LastComputerMove == TCellPos{3, 2, 1};
+        blocked += Game.LastComputerMove() == TCellPos{3, 2, 1};
     }
     EXPECT_GT(blocked, 120);
     EXPECT_LT(blocked, 180);
