@@ -38,6 +38,9 @@ bool TBoardDescription::Update(std::span<const game::TEvent> events) {
                 if (!Shown.Over) Shown.Ending = e;
                 Shown.Over = true;
                 break;
+            case TKind::GameResumed:
+                Shown.Over = false;
+                break;
             default:
                 break;
         }

@@ -21,6 +21,8 @@ std::int32_t LineValue(int human, int computer) {
 
 void TGame::NewGame() {
     Over = false;
+    Turns.clear();
+    Played = 0;
     ClearBoard();
     Tell(TEvent::GameStarted());
     CreateCursor();
@@ -30,14 +32,68 @@ void TGame::NewGame() {
 
 void TGame::PlayTurn() {
     if (!CursorPoint) return;
-    const TCellPos at = *CursorPoint;
+    Turns.resize(Played);
+    PlayTurnAt(*CursorPoint, nullptr);
+}
+
+void TGame::PlayTurnAt(TCellPos at, const TTurn* again) {
+    TTurn turn;
+    turn.Point = at;
+    turn.Placed = Cell(at).Owner == Empty;
     PlacePiece(Human, PackPos(at.x, at.y, at.z));
     EvaluateBoard();
     if (!Over) {
-        ComputerMove();
+        turn.NewestBefore = NewestComputerPiece;
+        turn.Answer = again ? again->Answer : ChooseWith(*Chooser, Computer);
+        PlayAnswer(turn.Answer);
         EvaluateBoard();
     }
+    turn.EndedGame = Over;
+    if (!again) Turns.push_back(turn);
+    ++Played;
     MoveCursorToFirstFree();
+}
+
+void TGame::TakeBack() {
+    if (Played == 0) return;
+    const TTurn& turn = Turns[--Played];
+    // The lines the turn completed, found before their pieces go.
+    std::vector<const TLine*> completed;
+    if (Over) {
+        Over = false;
+        Tell(TEvent::Resumed());
+        for (const TLine& line : Lines)
+            if (Completed(line)) completed.push_back(&line);
+    }
+    const auto take = [&](TCellPos p) {
+        TCell& cell = CellAt(p);
+        Tell(TEvent::Removed(cell.Piece));
+        cell = TCell{};
+    };
+    std::vector<TCellPos> relook;
+    if (turn.Answer) {
+        take(*turn.Answer);
+        NewestComputerPiece = turn.NewestBefore;
+        if (NewestComputerPiece.x != NoMove) relook.push_back(NewestComputerPiece);
+    }
+    if (turn.Placed) take(turn.Point);
+    for (const TLine* line : completed)
+        for (const TCellPos& p : line->Cells)
+            if (Cell(p).HasPiece && std::find(relook.begin(), relook.end(), p) == relook.end()) relook.push_back(p);
+    for (const TCellPos& p : relook) Tell(TEvent::Recoloured(Cell(p).Piece, PlainLook(p)));
+    EvaluateBoard();
+    CursorPoint = turn.Point;
+    TellCursor();
+}
+
+void TGame::Redo() {
+    if (Over || Played == Turns.size()) return;
+    PlayTurnAt(Turns[Played].Point, &Turns[Played]);
+}
+
+TPieceLook TGame::PlainLook(TCellPos p) const {
+    if (Cell(p).Owner == Human) return TPieceLook::Human;
+    return p == NewestComputerPiece ? TPieceLook::NewestComputer : TPieceLook::OlderComputer;
 }
 
 void TGame::ClearBoard() {
@@ -132,12 +188,14 @@ void TGame::EvaluateBoard() {
     }
 }
 
+bool TGame::Completed(const TLine& line) const {
+    const std::uint8_t owner = Cell(line.Cells[0]).Owner;
+    return owner != Empty && std::all_of(line.Cells.begin(), line.Cells.end(), [&](TCellPos p) { return Cell(p).Owner == owner; });
+}
+
 const TLine* TGame::CompletedLine() const {
-    for (const TLine& line : Lines) {
-        const std::uint8_t owner = Cell(line.Cells[0]).Owner;
-        if (owner != Empty && std::all_of(line.Cells.begin(), line.Cells.end(), [&](TCellPos p) { return Cell(p).Owner == owner; }))
-            return &line;
-    }
+    for (const TLine& line : Lines)
+        if (Completed(line)) return &line;
     return nullptr;
 }
 
@@ -161,8 +219,9 @@ TBestCells TGame::CollectBestCells(std::int32_t value) const {
     return best;
 }
 
-void TGame::ComputerMove() {
-    const std::optional<TCellPos> p = ChooseWith(*Chooser, Computer);
+void TGame::ComputerMove() { PlayAnswer(ChooseWith(*Chooser, Computer)); }
+
+void TGame::PlayAnswer(std::optional<TCellPos> p) {
     if (!p) {
         Over = true;
         Tell(TEvent::BoardFilled());

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace game {
@@ -35,6 +36,16 @@ private:
 
 using TBoard = TCell[4][4][4];  // [x][y][z]
 
+// One turn as it was played, enough to take it back and to play it again without a draw.
+struct TTurn {
+    TCellPos Point;                  // where the cursor stood on Enter
+    bool Placed = false;             // whether the human's piece went there (the point was free)
+    std::optional<TCellPos> Answer;  // the computer's piece; none when the turn ended before it
+    TCellPos NewestBefore{NoMove, NoMove, NoMove};  // the computer's newest piece before the answer
+    bool EndedGame = false;
+    friend bool operator==(const TTurn&, const TTurn&) = default;
+};
+
 // The whole state of the game and the operations that change it. There is one per program, in
 // the window's session. Its state changes only through its operations, and each tells what it
 // changed by appending to Events, in the order the player is to see it; the game reads nothing
@@ -45,8 +56,18 @@ public:
     // first free point, and the empty board scored.
     void NewGame();
     // What Enter plays: the human's piece at the cursor, the evaluation, the computer's answer
-    // while the game goes on, and the cursor's jump to the first free point.
+    // while the game goes on, and the cursor's jump to the first free point. The turn joins the
+    // history, and what was taken back can no longer be played again.
     void PlayTurn();
+    // Takes the latest turn back, also one that ended the game: the computer's answer and the
+    // human's piece leave the board, the computer's piece before them is its newest again, a
+    // result is withdrawn and the completed line's pieces look as they did, the board is scored
+    // again and the cursor goes to the turn's point. The source is not rewound. With no turn to
+    // take back, nothing happens.
+    void TakeBack();
+    // Plays the turn taken back last again, exactly as it was: the same pieces, no draw, and the
+    // same end of the game if it ended it. With nothing taken back, nothing happens.
+    void Redo();
 
     void ClearBoard();
     // Places the player's piece on an empty point; an occupied point is left as it is.
@@ -91,6 +112,10 @@ public:
     // The state of the seeded source behind the computer's tie-breaks; the draws run on across
     // games.
     std::uint32_t RandomSeed() const { return Seed; }
+    // The turns of this game played so far, oldest first, and those taken back that Redo can play
+    // again, the next one first.
+    std::span<const TTurn> TurnsPlayed() const { return std::span(Turns).first(Played); }
+    std::span<const TTurn> TurnsToRedo() const { return std::span(Turns).subspan(Played); }
 
     // What the operations changed, oldest first, until it is taken.
     const TEvents& Events() const { return Told; }
@@ -101,6 +126,14 @@ private:
     TCell& CellAt(TCellPos p) { return Cells[p.x][p.y][p.z]; }
     void Tell(TEvent event) { Told.push_back(event); }
     void TellCursor() { Tell(TEvent::CursorMoved(*CursorPoint)); }
+    // The turn at the point, its answer the recorded one when it is played again.
+    void PlayTurnAt(TCellPos at, const TTurn* again);
+    // The computer's piece at the point, or on none the end of the game on a full board.
+    void PlayAnswer(std::optional<TCellPos> p);
+    // Whether one player owns all four points of the line.
+    bool Completed(const TLine& line) const;
+    // The look that the piece on the point has outside a completed line.
+    TPieceLook PlainLook(TCellPos p) const;
 
     TBoard Cells{};
     bool Over = false;
@@ -108,6 +141,8 @@ private:
     TCellPos NewestComputerPiece{NoMove, NoMove, NoMove};
     std::uint32_t Seed = 0;  // never reseeded in a program's game
     TEvents Told;
+    std::vector<TTurn> Turns;  // this game's, those taken back after the ones played
+    std::size_t Played = 0;
     TPieceId LastPiece = 0;  // the name of the newest piece ever placed
     const TComputer* Chooser = &DefaultComputer().Computer;
 };
