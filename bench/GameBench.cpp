@@ -7,8 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
 namespace {
 
 // Ten pieces on the board, five each, and no line that either player could complete in one move.
@@ -26,33 +24,28 @@ void MidGame(game::TGame& g) {
 void BM_EvaluateBoard(benchmark::State& state) {
     game::TGame g;
     MidGame(g);
-    if (g.GameOver) state.SkipWithError("the mid-game board is already decided");
+    if (g.GameOver()) state.SkipWithError("the mid-game board is already decided");
     for (auto _ : state) {
         g.EvaluateBoard();
-        benchmark::DoNotOptimize(g.Board[0][0][0].Score);
+        benchmark::DoNotOptimize(g.Cell({0, 0, 0}).Score);
     }
 }
 BENCHMARK(BM_EvaluateBoard);
 
 void BM_WholeTurn(benchmark::State& state) {
+    game::TGame start;
+    MidGame(start);
+    start.PutCursor({3, 3, 3});
+    (void)start.TakeEvents();  // as the session hands them over after every turn
+    // Every iteration puts the mid-game game back (a copy of 64 cells and a few fields, small
+    // beside the turn) and plays the same turn on it.
     game::TGame g;
-    MidGame(g);
-    // Every iteration puts the mid-game board back (a copy of 64 cells, small beside the turn)
-    // and plays the same turn on it.
-    game::TCell board[4][4][4];
-    std::memcpy(board, g.Board, sizeof board);
-    const auto last = g.LastComputerMove;
-    const auto seed = g.RandomSeed;
     for (auto _ : state) {
-        std::memcpy(g.Board, board, sizeof board);
-        g.LastComputerMove = last;
-        g.RandomSeed = seed;
-        g.Events.clear();  // as the session hands them over after every turn
-        g.Cursor = game::TCellPos{3, 3, 3};
+        g = start;
         g.PlayTurn();
-        benchmark::DoNotOptimize(g.LastComputerMove);
+        benchmark::DoNotOptimize(g.LastComputerMove());
     }
-    if (g.GameOver) state.SkipWithError("the measured turn ended the game");
+    if (g.GameOver()) state.SkipWithError("the measured turn ended the game");
 }
 BENCHMARK(BM_WholeTurn);
 

@@ -46,9 +46,9 @@ struct TThinkTimes {
 class TTimedComputer final : public game::TComputer {
 public:
     TTimedComputer(const game::TComputer& computer, TThinkTimes& times) : Computer(computer), Times(times) {}
-    std::optional<TCellPos> ChoosePoint(TGame& g, std::uint8_t side) const override {
+    std::optional<TCellPos> ChoosePoint(const TGame& g, std::uint8_t side, std::uint32_t& seed) const override {
         const double start = ThreadMicros();
-        const auto point = Computer.ChoosePoint(g, side);
+        const auto point = Computer.ChoosePoint(g, side, seed);
         Local.push_back(ThreadMicros() - start);
         return point;
     }
@@ -80,7 +80,7 @@ void PlayGame(const TPlayer& first, const TPlayer& second, std::uint32_t seed, T
     if (first.Computer) firstTimed.emplace(*first.Computer, *first.Times);
     const TTimedComputer secondTimed(*second.Computer, *second.Times);
     reference::PlayGame(
-        [&](TGame& g) { return firstTimed ? firstTimed->ChoosePoint(g, game::Human) : first.Reference(g, source); },
+        [&](TGame& g) { return firstTimed ? g.ChooseWith(*firstTimed, game::Human) : first.Reference(g, source); },
         secondTimed, seed, result);
     if (firstTimed) firstTimed->Flush();
     secondTimed.Flush();
@@ -96,10 +96,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [GAMES_PER_PAIR]\n", argv[0]);
         return 2;
     }
-    TThinkTimes easyTimes, normalTimes, strongTimes;
-    const std::vector<TPlayer> computers = {{"easy", &game::EasyComputer(), nullptr, &easyTimes},
-                                            {"normal", &game::NormalComputer(), nullptr, &normalTimes},
-                                            {"strong", &game::StrongComputer(), nullptr, &strongTimes}};
+    std::vector<TThinkTimes> times(game::Computers().size());
+    std::vector<TPlayer> computers;
+    for (const game::TNamedComputer& c : game::Computers())
+        computers.push_back({std::string(c.Name), &c.Computer, nullptr, &times[computers.size()]});
     std::vector<TPlayer> firsts = {{"random", nullptr, reference::RandomMove, nullptr},
                                    {"tactical", nullptr, reference::TacticalMove, nullptr}};
     firsts.insert(firsts.end(), computers.begin(), computers.end());

@@ -74,14 +74,14 @@ void BM_TurnToFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // The previous turn is checked here, outside the timed region.
-        if (turns++ > 0) played = played && PieceCount(Window->Session().Game()) == 42 && !Window->Session().Game().GameOver;
+        if (turns++ > 0) played = played && PieceCount(Window->Session().Game()) == 42 && !Window->Session().Game().GameOver();
         BuildBoard();
         const long before = Window->GLSViewer->FramesDrawn();
         state.ResumeTiming();
         QTest::keyClick(Window->windowHandle(), Qt::Key_Return);
         if (!WaitForFrameAfter(before)) state.SkipWithError("no frame after Enter");
     }
-    played = played && PieceCount(Window->Session().Game()) == 42 && !Window->Session().Game().GameOver;
+    played = played && PieceCount(Window->Session().Game()) == 42 && !Window->Session().Game().GameOver();
     if (!played) state.SkipWithError("a turn did not add two pieces");
 }
 

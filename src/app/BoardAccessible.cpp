@@ -139,7 +139,7 @@ void ForgetInterface(QWidget& widget) {
 
 }  // namespace
 
-TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game, TOpponent opponent)
+TBoardAccessibility::TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game, const game::TNamedComputer& opponent)
     : WindowWidget(window), ViewWidget(view), Board(game, opponent) {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;

@@ -30,7 +30,7 @@ namespace app {
 // client listens is the client told of a new text. Nothing is drawn for it.
 class TBoardAccessibility : public QObject {
 public:
-    TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game, TOpponent opponent);
+    TBoardAccessibility(QWidget& window, QWidget& view, const game::TGame& game, const game::TNamedComputer& opponent);
     ~TBoardAccessibility() override;
 
     const QString& Text() const { return Board.Text(); }

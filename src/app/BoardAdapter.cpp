@@ -80,6 +80,7 @@ void TBoardAdapter::Apply(const game::TEvent& event) {
         case TKind::GameStarted:
         case TKind::ComputerAnswered:
         case TKind::GameEnded:
+        case TKind::GameResumed:
             break;  // the pieces' own events show them
     }
 }

@@ -9,7 +9,7 @@
 
 namespace app {
 
-TBoardDescription::TBoardDescription(const game::TGame& game, TOpponent opponent)
+TBoardDescription::TBoardDescription(const game::TGame& game, const game::TNamedComputer& opponent)
     : Game(game), Opponent(opponent), Current(Compose(Shown, false, nullptr)) {}
 
 bool TBoardDescription::Update(std::span<const game::TEvent> events) {
@@ -38,11 +38,14 @@ bool TBoardDescription::Update(std::span<const game::TEvent> events) {
                 if (!Shown.Over) Shown.Ending = e;
                 Shown.Over = true;
                 break;
+            case TKind::GameResumed:
+                Shown.Over = false;
+                break;
             default:
                 break;
         }
     }
-    Shown.Cursor = Game.Cursor.value_or(game::TCellPos{});
+    Shown.Cursor = Game.Cursor().value_or(game::TCellPos{});
     // With nothing the text tells changed, such as a New Game on a board that is as the last one
     // began, there is nothing new to tell.
     if (!answer && Shown.HasGame == before.HasGame && Shown.Over == before.Over && Shown.Pieces == before.Pieces &&
@@ -58,7 +61,7 @@ QString TBoardDescription::Compose(const TShown& before, bool started, const gam
     if (!Shown.HasGame) return TWords::NoGameYet();
     if (Shown.Over) return TWords::GameOver(Shown.Ending);
     const game::TCellPos cursor = Shown.Cursor;
-    QString text = TWords::CursorStandsOn(cursor, Game.Cell(cursor).Owner, cursor == Game.LastComputerMove);
+    QString text = TWords::CursorStandsOn(cursor, Game.Cell(cursor).Owner, cursor == Game.LastComputerMove());
     if (answer != nullptr) text = TWords::ComputerPlayed(*answer, text);
     if (started && Shown.Pieces == 0 && (!before.HasGame || before.Over || before.Pieces > 0)) text = TWords::NewGameStarted(Opponent, text);
     return text;

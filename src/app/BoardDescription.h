@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Opponent.h"
+#include "game/Computer.h"
 
 #include "game/Events.h"
 #include "game/Game.h"
@@ -22,7 +22,7 @@ namespace app {
 class TBoardDescription {
 public:
     // A new game is told with the computer it is played against, where that is not the game's own.
-    explicit TBoardDescription(const game::TGame& game, TOpponent opponent = TOpponent::Normal);
+    explicit TBoardDescription(const game::TGame& game, const game::TNamedComputer& opponent = game::DefaultComputer());
 
     // The board once the events, in the game's order, are shown; true when the text has changed.
     // With nothing new to tell the text stays as it is.
@@ -44,7 +44,7 @@ private:
     QString Compose(const TShown& before, bool started, const game::TCellPos* answer) const;
 
     const game::TGame& Game;
-    const TOpponent Opponent;
+    const game::TNamedComputer& Opponent;
     TShown Shown;
     QString Current;
 };

@@ -34,9 +34,9 @@ TOptions ReadOptions(const QStringList& arguments, const QTranslator& catalogue)
             options.Rest << argument;
             continue;
         }
-        const std::optional<TOpponent> opponent = OpponentNamed(value);
+        const game::TNamedComputer* opponent = game::ComputerNamed(value.toStdString());
         if (!opponent) return refuse(TWords::UnknownComputer(catalogue, value));
-        options.Opponent = *opponent;
+        options.Opponent = opponent;
     }
     return options;
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Opponent.h"
+#include "game/Computer.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +19,7 @@ namespace app {
 struct TOptions {
     enum class TAction : std::uint8_t { Play, ShowHelp, ShowVersion, Refuse };
     TAction Action = TAction::Play;
-    TOpponent Opponent = TOpponent::Normal;
+    const game::TNamedComputer* Opponent = &game::DefaultComputer();
     QString Refusal;  // why the command line is refused, in the player's language
     QStringList Rest;  // the arguments that are not the program's own, for Qt
 };

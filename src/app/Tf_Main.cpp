@@ -79,7 +79,7 @@ game::TModifierState ModifierStateOf(Qt::KeyboardModifiers modifiers) {
     return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)};
 }
 
-Tf_Main::Tf_Main(QWidget* parent, TOpponent opponent)
+Tf_Main::Tf_Main(QWidget* parent, const game::TNamedComputer& opponent)
     : QWidget(parent),
       BoardAdapter(
           Scene, [this](const game::TEvent& ending) { ShowModalMessage(this, TWords::Result(ending.Result)); },
@@ -91,7 +91,7 @@ Tf_Main::Tf_Main(QWidget* parent, TOpponent opponent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(TWords::Caption(QString::fromUtf8(WindowCaption), opponent));
-    GameSession.SetComputer(ComputerOf(opponent));
+    GameSession.SetComputer(opponent.Computer);
     setAccessibleName(QStringLiteral("Morvex 3D"));
     setFocusPolicy(Qt::StrongFocus);
 

@@ -5,7 +5,7 @@
 
 #include "BoardAdapter.h"
 #include "GLSViewer.h"
-#include "Opponent.h"
+#include "game/Computer.h"
 
 #include "game/KeyCommand.h"
 #include "game/Session.h"
@@ -35,7 +35,7 @@ class Tf_Main : public QWidget {
     Q_OBJECT
 public:
     // The window plays against the computer given, by default the normal one.
-    explicit Tf_Main(QWidget* parent = nullptr, TOpponent opponent = TOpponent::Normal);
+    explicit Tf_Main(QWidget* parent = nullptr, const game::TNamedComputer& opponent = game::DefaultComputer());
     ~Tf_Main() override;
 
     static constexpr int ClientWidth = 535;

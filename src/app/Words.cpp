@@ -112,18 +112,14 @@ QString TWords::NewGameHint() {
     return tr("Press Control+N for a new game.");
 }
 
-QString TWords::NewGameStarted(TOpponent opponent, const QString& rest) {
-    switch (opponent) {
-        case TOpponent::Easy:
-            //: Said when a new game begins against the easy computer (chosen on the command line or
-            //: in the launcher's menu); %1 is what follows (where the cursor stands).
-            return tr("New game against the easy computer. %1").arg(rest);
-        case TOpponent::Strong:
-            //: Said when a new game begins against the strong computer; %1 is what follows.
-            return tr("New game against the strong computer. %1").arg(rest);
-        case TOpponent::Normal:
-            break;
-    }
+QString TWords::NewGameStarted(const game::TNamedComputer& opponent, const QString& rest) {
+    if (opponent.Name == "easy")
+        //: Said when a new game begins against the easy computer (chosen on the command line or
+        //: in the launcher's menu); %1 is what follows (where the cursor stands).
+        return tr("New game against the easy computer. %1").arg(rest);
+    if (opponent.Name == "strong")
+        //: Said when a new game begins against the strong computer; %1 is what follows.
+        return tr("New game against the strong computer. %1").arg(rest);
     //: Said when a new game begins; %1 is what follows (where the cursor stands).
     return tr("New game. %1").arg(rest);
 }
@@ -179,17 +175,13 @@ QString TWords::ContextNotCurrent() { return tr("An OpenGL context was created b
 QString TWords::UnknownError() { return tr("Unknown error"); }
 
 
-QString TWords::Caption(const QString& caption, TOpponent opponent) {
-    switch (opponent) {
-        case TOpponent::Easy:
-            //: Added to the window's caption when the player plays against the easy computer.
-            return caption + QStringLiteral(" --- ") + tr("easy computer");
-        case TOpponent::Strong:
-            //: Added to the window's caption when the player plays against the strong computer.
-            return caption + QStringLiteral(" --- ") + tr("strong computer");
-        case TOpponent::Normal:
-            break;
-    }
+QString TWords::Caption(const QString& caption, const game::TNamedComputer& opponent) {
+    if (opponent.Name == "easy")
+        //: Added to the window's caption when the player plays against the easy computer.
+        return caption + QStringLiteral(" --- ") + tr("easy computer");
+    if (opponent.Name == "strong")
+        //: Added to the window's caption when the player plays against the strong computer.
+        return caption + QStringLiteral(" --- ") + tr("strong computer");
     return caption;
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Opponent.h"
+#include "game/Computer.h"
 
 #include "game/Events.h"
 #include "game/GameTypes.h"
@@ -45,7 +45,7 @@ public:
     static QString NoGameYet();
     static QString NewGameHint();
     static QString GameOver(const game::TEvent& ending);
-    static QString NewGameStarted(TOpponent opponent, const QString& rest);
+    static QString NewGameStarted(const game::TNamedComputer& opponent, const QString& rest);
     static QString ComputerPlayed(game::TCellPos at, const QString& rest);
     static QString CursorStandsOn(game::TCellPos at, std::uint8_t owner, bool newestComputerPiece);
     static QString Point(game::TCellPos p);
@@ -61,7 +61,7 @@ public:
     static QString CannotOpenWindow(const QTranslator& catalogue, const QStringList& platforms);
 
     // The window's caption with the computer it plays, when that is not the game's own.
-    static QString Caption(const QString& caption, TOpponent opponent);
+    static QString Caption(const QString& caption, const game::TNamedComputer& opponent);
 
     // The command line, read before the application object exists (as CannotOpenWindow).
     static QString Usage(const QTranslator& catalogue);

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    app::Tf_Main f_Main(nullptr, options.Opponent);
+    app::Tf_Main f_Main(nullptr, *options.Opponent);
     f_Main.show();
     return application.exec();
 }

@@ -10,31 +10,31 @@ namespace game {
 
 namespace {
 
-TCellPos DrawPoint(TGame& game, TBits points) {
-    return NthPoint(points, game.RandomBelow(static_cast<std::uint32_t>(std::popcount(points))));
+TCellPos DrawPoint(std::uint32_t& seed, TBits points) {
+    return NthPoint(points, DrawBelow(seed, static_cast<std::uint32_t>(std::popcount(points))));
 }
 
 class TNormalComputer final : public TComputer {
 public:
-    std::optional<TCellPos> ChoosePoint(TGame& game, std::uint8_t) const override {
+    std::optional<TCellPos> ChoosePoint(const TGame& game, std::uint8_t, std::uint32_t& seed) const override {
         // The scores weigh both sides alike, so the same choice serves either side.
-        game.CollectBestCells(game.BestScore());
-        if (game.BestCells.empty()) return std::nullopt;
-        const auto i = static_cast<std::uint8_t>(game.RandomBelow(static_cast<std::uint32_t>(game.BestCells.size())));
-        return game.BestCells[i];
+        const TBestCells best = game.CollectBestCells(game.BestScore());
+        if (best.empty()) return std::nullopt;
+        const auto i = static_cast<std::uint8_t>(DrawBelow(seed, static_cast<std::uint32_t>(best.size())));
+        return best[i];
     }
 };
 
 class TEasyComputer final : public TComputer {
 public:
-    std::optional<TCellPos> ChoosePoint(TGame& game, std::uint8_t side) const override {
+    std::optional<TCellPos> ChoosePoint(const TGame& game, std::uint8_t side, std::uint32_t& seed) const override {
         const TPosition p = PositionOf(game, side);
         const TBits free = ~(p.Mine | p.Theirs);
         if (free == 0) return std::nullopt;
-        if (const TBits wins = WinningPoints(p.Mine, p.Theirs)) return DrawPoint(game, wins);
+        if (const TBits wins = WinningPoints(p.Mine, p.Theirs)) return DrawPoint(seed, wins);
         // One three in four slips past it.
-        if (const TBits blocks = WinningPoints(p.Theirs, p.Mine); blocks && game.RandomBelow(4) != 0)
-            return DrawPoint(game, blocks);
+        if (const TBits blocks = WinningPoints(p.Theirs, p.Mine); blocks && DrawBelow(seed, 4) != 0)
+            return DrawPoint(seed, blocks);
         // Otherwise its own lines alone, each counting its pieces: it neither sees the other
         // side's twos nor aims at points where two of its own lines meet.
         int best = -1;
@@ -53,34 +53,37 @@ public:
             }
             if (value == best) bestPoints |= Bit(i);
         }
-        return DrawPoint(game, bestPoints);
+        return DrawPoint(seed, bestPoints);
     }
 };
 
 class TStrongComputer final : public TComputer {
 public:
-    std::optional<TCellPos> ChoosePoint(TGame& game, std::uint8_t side) const override {
-        const TStrongAnswer answer = StrongAnswer(PositionOf(game, side));
-        game.RandomSeed = answer.Seed;
+    std::optional<TCellPos> ChoosePoint(const TGame& game, std::uint8_t side, std::uint32_t& seed) const override {
+        TPosition position = PositionOf(game, side);
+        position.Seed = seed;
+        const TStrongAnswer answer = StrongAnswer(position);
+        seed = answer.Seed;
         return answer.Point;
     }
 };
 
 }  // namespace
 
-const TComputer& NormalComputer() {
-    static const TNormalComputer computer;
-    return computer;
+std::span<const TNamedComputer> Computers() {
+    static const TEasyComputer easy;
+    static const TNormalComputer normal;
+    static const TStrongComputer strong;
+    static const TNamedComputer list[] = {{"easy", easy}, {"normal", normal}, {"strong", strong}};
+    return list;
 }
 
-const TComputer& EasyComputer() {
-    static const TEasyComputer computer;
-    return computer;
-}
+const TNamedComputer& DefaultComputer() { return *ComputerNamed("normal"); }
 
-const TComputer& StrongComputer() {
-    static const TStrongComputer computer;
-    return computer;
+const TNamedComputer* ComputerNamed(std::string_view name) {
+    for (const TNamedComputer& computer : Computers())
+        if (computer.Name == name) return &computer;
+    return nullptr;
 }
 
 TPosition PositionOf(const TGame& game, std::uint8_t side) {
@@ -88,14 +91,14 @@ TPosition PositionOf(const TGame& game, std::uint8_t side) {
     for (std::uint8_t x = 0; x < 4; ++x)
         for (std::uint8_t y = 0; y < 4; ++y)
             for (std::uint8_t z = 0; z < 4; ++z) {
-                const std::uint8_t owner = game.Board[x][y][z].Owner;
+                const std::uint8_t owner = game.Board()[x][y][z].Owner;
                 const TBits bit = Bit(BitIndex({x, y, z}));
                 if (owner == side)
                     p.Mine |= bit;
                 else if (owner != Empty)
                     p.Theirs |= bit;
             }
-    p.Seed = game.RandomSeed;
+    p.Seed = game.RandomSeed();
     return p;
 }
 

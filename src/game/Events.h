@@ -32,6 +32,8 @@ struct TEvent {
         ComputerAnswered, // the computer has played At (its piece's own events come before this one)
         GameEnded,        // the game ends with Result; a completed line runs from At to LineEnd. The
                           // player is told, and closes what tells it before anything after it is shown
+        GameResumed,      // the turn that ended the game is taken back: there is no result, and the
+                          // game goes on
     };
 
     TKind Kind = TKind::GameEnded;
@@ -82,6 +84,7 @@ struct TEvent {
         e.LineEnd = lineEnd;
         return e;
     }
+    static constexpr TEvent Resumed() { return Of(TKind::GameResumed); }
     static constexpr TEvent BoardFilled() {
         TEvent e = Of(TKind::GameEnded);
         e.Result = TResult::BoardFull;

@@ -4,9 +4,8 @@
 #include "Game.h"
 
 #include "Lines.h"
-#include "Random.h"
-
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -21,7 +20,9 @@ std::int32_t LineValue(int human, int computer) {
 }  // namespace
 
 void TGame::NewGame() {
-    GameOver = false;
+    Over = false;
+    Turns.clear();
+    Played = 0;
     ClearBoard();
     Tell(TEvent::GameStarted());
     CreateCursor();
@@ -30,19 +31,73 @@ void TGame::NewGame() {
 }
 
 void TGame::PlayTurn() {
-    if (!Cursor) return;
-    const TCellPos at = *Cursor;
+    if (!CursorPoint) return;
+    Turns.resize(Played);
+    PlayTurnAt(*CursorPoint, nullptr);
+}
+
+void TGame::PlayTurnAt(TCellPos at, const TTurn* again) {
+    TTurn turn;
+    turn.Point = at;
+    turn.Placed = Cell(at).Owner == Empty;
     PlacePiece(Human, PackPos(at.x, at.y, at.z));
     EvaluateBoard();
-    if (!GameOver) {
-        ComputerMove();
+    if (!Over) {
+        turn.NewestBefore = NewestComputerPiece;
+        turn.Answer = again ? again->Answer : ChooseWith(*Chooser, Computer);
+        PlayAnswer(turn.Answer);
         EvaluateBoard();
     }
+    turn.EndedGame = Over;
+    if (!again) Turns.push_back(turn);
+    ++Played;
     MoveCursorToFirstFree();
 }
 
+void TGame::TakeBack() {
+    if (Played == 0) return;
+    const TTurn& turn = Turns[--Played];
+    // The lines the turn completed, found before their pieces go.
+    std::vector<const TLine*> completed;
+    if (Over) {
+        Over = false;
+        Tell(TEvent::Resumed());
+        for (const TLine& line : Lines)
+            if (Completed(line)) completed.push_back(&line);
+    }
+    const auto take = [&](TCellPos p) {
+        TCell& cell = CellAt(p);
+        Tell(TEvent::Removed(cell.Piece));
+        cell = TCell{};
+    };
+    std::vector<TCellPos> relook;
+    if (turn.Answer) {
+        take(*turn.Answer);
+        NewestComputerPiece = turn.NewestBefore;
+        if (NewestComputerPiece.x != NoMove) relook.push_back(NewestComputerPiece);
+    }
+    if (turn.Placed) take(turn.Point);
+    for (const TLine* line : completed)
+        for (const TCellPos& p : line->Cells)
+            if (Cell(p).HasPiece && std::find(relook.begin(), relook.end(), p) == relook.end()) relook.push_back(p);
+    for (const TCellPos& p : relook) Tell(TEvent::Recoloured(Cell(p).Piece, PlainLook(p)));
+    EvaluateBoard();
+    CursorPoint = turn.Point;
+    TellCursor();
+}
+
+void TGame::Redo() {
+    if (Over || Played == Turns.size()) return;
+    PlayTurnAt(Turns[Played].Point, &Turns[Played]);
+}
+
+TPieceLook TGame::PlainLook(TCellPos p) const {
+    if (Cell(p).Owner == Human) return TPieceLook::Human;
+    return p == NewestComputerPiece ? TPieceLook::NewestComputer : TPieceLook::OlderComputer;
+}
+
 void TGame::ClearBoard() {
-    for (auto& plane : Board)
+    for (auto& plane : Cells)
         for (auto& row : plane)
             for (TCell& cell : row) {
                 cell.Owner = Empty;
@@ -54,22 +109,22 @@ void TGame::ClearBoard() {
                 cell.Score = 0;
             }
     Tell(TEvent::CameraPutBack());
-    LastComputerMove = {NoMove, NoMove, NoMove};
+    NewestComputerPiece = {NoMove, NoMove, NoMove};
 }
 
 void TGame::PlacePiece(std::uint8_t player, PackedPos position) {
     const TCellPos p = UnpackPos(position);
-    TCell& cell = Cell(p);
+    TCell& cell = CellAt(p);
     if (cell.Owner != Empty) return;
     cell.Owner = player;
     // The computer's previous newest piece turns blue before the new one appears in aqua, so
     // there is never more than one aqua computer piece during a game.
-    if (player == Computer && LastComputerMove.x != NoMove)
-        Tell(TEvent::Recoloured(Cell(LastComputerMove).Piece, TPieceLook::OlderComputer));
+    if (player == Computer && NewestComputerPiece.x != NoMove)
+        Tell(TEvent::Recoloured(Cell(NewestComputerPiece).Piece, TPieceLook::OlderComputer));
     cell.Piece = ++LastPiece;
     cell.HasPiece = true;
     Tell(TEvent::Placed(cell.Piece, p, player == Human ? TPieceLook::Human : TPieceLook::NewestComputer));
-    if (player == Computer) LastComputerMove = p;
+    if (player == Computer) NewestComputerPiece = p;
 }
 
 void TGame::MoveCursorToFirstFree() {
@@ -77,33 +132,39 @@ void TGame::MoveCursorToFirstFree() {
     for (std::uint8_t y = 0; y < 4; ++y)
         for (std::uint8_t x = 0; x < 4; ++x)
             for (std::uint8_t z = 0; z < 4; ++z)
-                if (Board[x][y][z].Owner == Empty) {
-                    Cursor = TCellPos{x, y, z};
+                if (Cells[x][y][z].Owner == Empty) {
+                    CursorPoint = TCellPos{x, y, z};
                     TellCursor();
                     return;
                 }
 }
 
 void TGame::CreateCursor() {
-    Cursor = TCellPos{};
+    CursorPoint = TCellPos{};
     Tell(TEvent::CursorMade());
 }
 
 void TGame::MoveCursorOneStep(TAxis axis, int step) {
-    if (!Cursor) return;
-    std::uint8_t& value = Coord(*Cursor, axis);
+    if (!CursorPoint) return;
+    std::uint8_t& value = Coord(*CursorPoint, axis);
     if (step > 0 ? value >= 3 : value <= 0) return;
     value = static_cast<std::uint8_t>(value + step);
     TellCursor();
 }
 
+void TGame::PutCursor(TCellPos p) {
+    if (!CursorPoint) return;
+    CursorPoint = p;
+    TellCursor();
+}
+
 void TGame::EvaluateBoard() {
-    for (auto& plane : Board)
+    for (auto& plane : Cells)
         for (auto& row : plane)
             for (TCell& cell : row) cell.Score = 0;
 
     for (std::size_t family = 0; family < FamilyCount; ++family) {
-        if (GameOver) return;
+        if (Over) return;
         for (std::size_t l = FamilyStart[family]; l < FamilyStart[family + 1]; ++l) {
             const TLine& line = Lines[l];
             int human = 0;
@@ -114,7 +175,7 @@ void TGame::EvaluateBoard() {
                 computer += owner == Computer;
             }
             if (human == 4 || computer == 4) {
-                GameOver = true;
+                Over = true;
                 const bool humanWon = human == 4;
                 const TPieceLook look = humanWon ? TPieceLook::HumansLine : TPieceLook::ComputersLine;
                 for (const TCellPos& p : line.Cells) Tell(TEvent::Recoloured(Cell(p).Piece, look));
@@ -122,43 +183,47 @@ void TGame::EvaluateBoard() {
                 continue;
             }
             const std::int32_t value = LineValue(human, computer);
-            for (const TCellPos& p : line.Cells) Cell(p).Score += value;
+            for (const TCellPos& p : line.Cells) CellAt(p).Score += value;
         }
     }
 }
 
+bool TGame::Completed(const TLine& line) const {
+    const std::uint8_t owner = Cell(line.Cells[0]).Owner;
+    return owner != Empty && std::all_of(line.Cells.begin(), line.Cells.end(), [&](TCellPos p) { return Cell(p).Owner == owner; });
+}
+
 const TLine* TGame::CompletedLine() const {
-    for (const TLine& line : Lines) {
-        const std::uint8_t owner = Cell(line.Cells[0]).Owner;
-        if (owner != Empty && std::all_of(line.Cells.begin(), line.Cells.end(), [&](TCellPos p) { return Cell(p).Owner == owner; }))
-            return &line;
-    }
+    for (const TLine& line : Lines)
+        if (Completed(line)) return &line;
     return nullptr;
 }
 
 std::int32_t TGame::BestScore() const {
     std::int32_t best = 0;
-    for (const auto& plane : Board)
+    for (const auto& plane : Cells)
         for (const auto& row : plane)
             for (const TCell& cell : row)
                 if (cell.Owner == Empty && cell.Score > best) best = cell.Score;
     return best;
 }
 
-void TGame::CollectBestCells(std::int32_t value) {
-    BestCells.clear();
+TBestCells TGame::CollectBestCells(std::int32_t value) const {
+    TBestCells best;
     for (std::uint8_t x = 0; x < 4; ++x)
         for (std::uint8_t y = 0; y < 4; ++y)
             for (std::uint8_t z = 0; z < 4; ++z) {
-                const TCell& cell = Board[x][y][z];
-                if (cell.Owner == Empty && cell.Score == value) BestCells.push_back({x, y, z});
+                const TCell& cell = Cells[x][y][z];
+                if (cell.Owner == Empty && cell.Score == value) best.push_back({x, y, z});
             }
+    return best;
 }
 
-void TGame::ComputerMove() {
-    const std::optional<TCellPos> p = Chooser->ChoosePoint(*this, Computer);
+void TGame::ComputerMove() { PlayAnswer(ChooseWith(*Chooser, Computer)); }
+
+void TGame::PlayAnswer(std::optional<TCellPos> p) {
     if (!p) {
-        GameOver = true;
+        Over = true;
         Tell(TEvent::BoardFilled());
         return;
     }
@@ -166,6 +231,14 @@ void TGame::ComputerMove() {
     Tell(TEvent::ComputerAnswered(*p));
 }
 
-std::uint32_t TGame::RandomBelow(std::uint32_t n) { return DrawBelow(RandomSeed, n); }
+std::optional<TCellPos> TGame::ChooseWith(const TComputer& computer, std::uint8_t side) {
+    return computer.ChoosePoint(*this, side, Seed);
+}
+
+TEvents TGame::TakeEvents() {
+    TEvents events = std::move(Told);
+    Told.clear();
+    return events;
+}
 
 }  // namespace game

@@ -3,17 +3,15 @@
 
 #include "Session.h"
 
-#include <utility>
-
 namespace game {
 
 TEvents TGameSession::NewGame() {
     GameState.NewGame();
-    return TakeEvents();
+    return GameState.TakeEvents();
 }
 
 TEvents TGameSession::KeyDown(std::uint16_t key, TModifierState modifiers) {
-    if (GameState.GameOver) return {};
+    if (GameState.GameOver()) return {};
     const TKeyCommand command = KeyCommand(key, modifiers);
     switch (command.Kind) {
         case TKeyCommand::TKind::PlayTurn:
@@ -27,7 +25,7 @@ TEvents TGameSession::KeyDown(std::uint16_t key, TModifierState modifiers) {
         case TKeyCommand::TKind::Nothing:
             return {};
     }
-    return TakeEvents();
+    return GameState.TakeEvents();
 }
 
 void TGameSession::MouseDown(std::int32_t x, std::int32_t y) {
@@ -42,12 +40,6 @@ TEvents TGameSession::MouseMove(bool leftButtonHeld, std::int32_t x, std::int32_
     LastMouseX = x;
     LastMouseY = y;
     return {TEvent::CameraOrbited(float(pitch), float(turn))};
-}
-
-TEvents TGameSession::TakeEvents() {
-    TEvents events = std::move(GameState.Events);
-    GameState.Events.clear();
-    return events;
 }
 
 }  // namespace game

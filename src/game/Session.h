@@ -43,13 +43,10 @@ public:
     template <class TChange>
     [[nodiscard]] TEvents Change(TChange&& change) {
         change(GameState);
-        return TakeEvents();
+        return GameState.TakeEvents();
     }
 
 private:
-    // The game's list, which is left empty for the next input.
-    TEvents TakeEvents();
-
     TGame GameState;
     std::int32_t LastMouseX = 0;
     std::int32_t LastMouseY = 0;

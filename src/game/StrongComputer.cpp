@@ -107,17 +107,11 @@ int Order(const TSurvey& survey, TBits free, std::array<int, 64>& order, int lim
 
 struct TSearch {
     std::uint64_t Budget = 0;
-    const std::atomic<bool>* Cancel = nullptr;
     std::uint64_t Nodes = 0;
-    bool Stopped = false;    // the budget is spent or the search cancelled
-    bool Cancelled = false;
+    bool Stopped = false;  // the budget is spent
 
     bool Visit() {
         if (Stopped) return false;
-        if (Cancel && Cancel->load(std::memory_order_relaxed)) {
-            Stopped = Cancelled = true;
-            return false;
-        }
         if (Nodes >= Budget) {
             Stopped = true;
             return false;
@@ -190,7 +184,7 @@ struct TSearch {
 
 }  // namespace
 
-TStrongAnswer StrongAnswer(const TPosition& position, std::uint64_t nodeBudget, const std::atomic<bool>* cancel) {
+TStrongAnswer StrongAnswer(const TPosition& position, std::uint64_t nodeBudget) {
     TStrongAnswer answer;
     answer.Seed = position.Seed;
     const TBits mine = position.Mine;
@@ -198,7 +192,7 @@ TStrongAnswer StrongAnswer(const TPosition& position, std::uint64_t nodeBudget, 
     const TBits free = ~(mine | theirs);
     if (free == 0) return answer;
 
-    TSearch search{nodeBudget, cancel};
+    TSearch search{nodeBudget};
     auto play = [&](TBits points) {
         std::uint32_t seed = position.Seed;
         answer.Point = NthPoint(points, DrawBelow(seed, static_cast<std::uint32_t>(std::popcount(points))));
@@ -206,12 +200,6 @@ TStrongAnswer StrongAnswer(const TPosition& position, std::uint64_t nodeBudget, 
         answer.Nodes = search.Nodes;
         return answer;
     };
-    auto cancelled = [&] {
-        answer.Cancelled = true;
-        answer.Nodes = search.Nodes;
-        return answer;
-    };
-    if (cancel && cancel->load(std::memory_order_relaxed)) return cancelled();
 
     if (const TBits wins = WinningPoints(mine, theirs)) return play(wins);
     // Two threes of theirs cannot both be blocked; either block is as good.
@@ -228,7 +216,6 @@ TStrongAnswer StrongAnswer(const TPosition& position, std::uint64_t nodeBudget, 
         const TBits a = mine | (rest & -rest);
         if (search.WinsByThreats(a, theirs | WinningPoints(a, theirs), MaxThreats - 1)) winning |= rest & -rest;
     }
-    if (search.Cancelled) return cancelled();
     if (winning) return play(winning);
 
     // Otherwise a search of every reply to a growing depth, the points that build and break
@@ -253,7 +240,6 @@ TStrongAnswer StrongAnswer(const TPosition& position, std::uint64_t nodeBudget, 
             }
             if (value == best) points |= Bit(m);
         }
-        if (search.Cancelled) return cancelled();
         if (search.Stopped) break;
         bestPoints = points;
         if (best >= Won - 64 || best <= -(Won - 64)) break;  // decided: deeper shows nothing new

@@ -90,7 +90,7 @@ inline void Activate(QWidget& window) {
 }
 
 // Shows a fresh main window and waits until it is exposed, active and has drawn its first frame.
-inline std::unique_ptr<app::Tf_Main> ShowMainWindow(app::TOpponent opponent = app::TOpponent::Normal) {
+inline std::unique_ptr<app::Tf_Main> ShowMainWindow(const game::TNamedComputer& opponent = game::DefaultComputer()) {
     auto window = std::make_unique<app::Tf_Main>(nullptr, opponent);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
@@ -115,9 +115,9 @@ struct TDrivenWindow {
     // Puts the cursor where the test needs it, in the game, which the view follows; before the
     // first New Game there is no cursor to put.
     void PutCursor(scene::TVec3 at) {
-        if (!Main->Session().Game().Cursor) return;
+        if (!Main->Session().Game().Cursor()) return;
         const game::TCellPos p{std::uint8_t(at.X), std::uint8_t(at.Y), std::uint8_t(at.Z)};
-        Main->ChangeGame([&](game::TGame& g) { ::PutCursor(g, p); });
+        Main->ChangeGame([&](game::TGame& g) { g.PutCursor(p); });
     }
     scene::TVec3 Camera() const { return Main->Scene.GLCamera->Position(); }
     // Mouse events arrive through the window, at points given in the view's own pixels.

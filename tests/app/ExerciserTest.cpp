@@ -133,7 +133,7 @@ bool SameBoard(const game::TGame& a, const game::TGame& b) {
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y)
             for (int z = 0; z < 4; ++z)
-                if (a.Board[x][y][z].Owner != b.Board[x][y][z].Owner) return false;
+                if (a.Board()[x][y][z].Owner != b.Board()[x][y][z].Owner) return false;
     return true;
 }
 
@@ -266,7 +266,7 @@ struct TExerciser : TDrivenWindow {
         for (int x = 0; x < 4; ++x)
             for (int y = 0; y < 4; ++y)
                 for (int z = 0; z < 4; ++z) {
-                    const game::TCell& cell = g.Board[x][y][z];
+                    const game::TCell& cell = g.Board()[x][y][z];
                     const std::string at = PointName({std::uint8_t(x), std::uint8_t(y), std::uint8_t(z)});
                     if ((cell.Owner != 0) != cell.HasPiece) return "Owner and HasPiece disagree at " + at;
                     if (!cell.HasPiece) continue;
@@ -285,7 +285,7 @@ struct TExerciser : TDrivenWindow {
         if (present.count(Main->Scene.GLXYZGrid1) == 0 || present.count(Main->Scene.GLDummyNav) == 0)
             return "the lattice or the target left the board node";
 
-        const game::TCellPos last = g.LastComputerMove;
+        const game::TCellPos last = g.LastComputerMove();
         if (last.x != game::NoMove) {
             if (last.x > 3 || last.y > 3 || last.z > 3) return "LastComputerMove is off the lattice";
             const game::TCell& cell = g.Cell(last);
@@ -332,8 +332,8 @@ struct TExerciser : TDrivenWindow {
     std::string CompareWithReplay() const {
         const game::TGame& replayed = Replay.Game();
         if (!SameBoard(Game(), replayed)) return "the board differs from the replayed game";
-        if (Game().RandomSeed != replayed.RandomSeed) return "RandomSeed differs from the replayed game";
-        if (Game().GameOver != replayed.GameOver) return "GameOver differs from the replayed game";
+        if (Game().RandomSeed() != replayed.RandomSeed()) return "RandomSeed differs from the replayed game";
+        if (Game().GameOver() != replayed.GameOver()) return "GameOver differs from the replayed game";
         return {};
     }
 
@@ -346,7 +346,7 @@ struct TExerciser : TDrivenWindow {
         for (int x = 0; x < 4; ++x)
             for (int y = 0; y < 4; ++y)
                 for (int z = 0; z < 4; ++z) {
-                    const std::uint8_t owner = g.Board[x][y][z].Owner;
+                    const std::uint8_t owner = g.Board()[x][y][z].Owner;
                     const int played = owner == game::Human      ? oracle::Human
                                        : owner == game::Computer ? oracle::Computer
                                                                  : oracle::Empty;
@@ -356,7 +356,7 @@ struct TExerciser : TDrivenWindow {
                 }
         static const char* const results[] = {"playing", "won by the human", "won by the computer", "over on a full board"};
         oracle::TResult result = oracle::TResult::Playing;
-        if (g.GameOver) {
+        if (g.GameOver()) {
             const game::TLine* line = g.CompletedLine();
             result = line == nullptr                               ? oracle::TResult::FullBoard
                      : g.Cell(line->Cells[0]).Owner == game::Human ? oracle::TResult::HumanWon
@@ -376,12 +376,12 @@ struct TExerciser : TDrivenWindow {
         static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
         const TVec3 cursor = Cursor(), camera = Camera();
         const auto children = Main->Scene.GLDummyCube->Children().size();
-        const std::uint32_t seed = Game().RandomSeed;
+        const std::uint32_t seed = Game().RandomSeed();
         std::string what;
         Key(arrows[Uniform(0, 3)], RandomModifiers(true), what);
         Recent.push_back("(game over) " + what);
         if (Cursor() != cursor || Camera() != camera || Main->Scene.GLDummyCube->Children().size() != children ||
-            Game().RandomSeed != seed || !Game().GameOver)
+            Game().RandomSeed() != seed || !Game().GameOver())
             return "an arrow changed something after the end of the game";
         return {};
     }
@@ -403,7 +403,7 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysByTheRules) {
     ASSERT_NE(ex.Main, nullptr) << "the main window was never exposed";
     app::Tf_Main& main = *ex.Main;
     const game::TGame& played = main.Session().Game();
-    (void)ex.Replay.Change([&](game::TGame& g) { g.RandomSeed = played.RandomSeed; });
+    (void)ex.Replay.Change([&](game::TGame& g) { g.SeedRandomSource(played.RandomSeed()); });
 
     // QTest warns of every mouse event outside the window; those are wanted here.
     static QtMessageHandler previous = nullptr;
@@ -445,13 +445,13 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysByTheRules) {
     };
 
     for (long i = 0; i < events; ++i) {
-        if (played.GameOver && ex.Chance(5)) {
+        if (played.GameOver() && ex.Chance(5)) {
             if (const std::string why = ex.CheckKeyboardLock(); !why.empty()) return fail(i, why);
         }
         const int gamesBefore = newGames;
-        const bool overBefore = played.GameOver;
+        const bool overBefore = played.GameOver();
         const int ownedBefore = PieceCount(played);
-        const std::uint32_t seedBefore = played.RandomSeed;
+        const std::uint32_t seedBefore = played.RandomSeed();
 
         ex.Recent.push_back(ex.SendRandomEvent());
         while (ex.Recent.size() > 20) ex.Recent.pop_front();
@@ -468,11 +468,11 @@ TEST(Exerciser, RandomInputKeepsEveryInvariantAndPlaysByTheRules) {
                 ex.Rules.NewGame();
             }
             ex.RulesMovedCursor = true;
-        } else if (ownedBefore != PieceCount(played) || overBefore != played.GameOver ||
-                   seedBefore != played.RandomSeed) {
+        } else if (ownedBefore != PieceCount(played) || overBefore != played.GameOver() ||
+                   seedBefore != played.RandomSeed()) {
             ++ex.TurnsSeen;  // the replay played it from its own Enter
         }
-        if (const auto r = ex.Replay.Game().Cursor) {
+        if (const auto r = ex.Replay.Game().Cursor()) {
             const TVec3 replayed{float(r->x), float(r->y), float(r->z)};
             if (replayed != ex.Cursor())
                 return fail(i, "the cursor " + Text(ex.Cursor()) + " differs from the replayed game's " + Text(replayed));

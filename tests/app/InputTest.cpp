@@ -117,7 +117,7 @@ TEST_F(Input, EnterPlaysTheTurnWhateverModifiersAreHeld) {
         StartGame();
         PressKey(*Main, c.Key, c.Modifiers);
         EXPECT_EQ(Main->Session().Game().Cell({0, 0, 0}).Owner, game::Human) << c.Name;
-        EXPECT_NE(Main->Session().Game().LastComputerMove.x, game::NoMove) << c.Name << ": the computer did not answer";
+        EXPECT_NE(Main->Session().Game().LastComputerMove().x, game::NoMove) << c.Name << ": the computer did not answer";
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         Main->ChangeGame([&](game::TGame& g) { PlaceSetUp(g, ending.SetUp); });
         PressKey(*Main, Qt::Key_Return);
         ASSERT_EQ(closer.Texts(), std::vector<QString>{ending.Message});
-        ASSERT_TRUE(Main->Session().Game().GameOver) << ending.Message;
+        ASSERT_TRUE(Main->Session().Game().GameOver()) << ending.Message;
 
         const TVec3 cursor = Cursor();
         const TVec3 camera = Camera();
@@ -241,7 +241,7 @@ TEST_F(Input, AfterEveryEndOfGameKeysAreIgnoredButDragsAndNewGameWork) {
         ExpectSame(Camera(), Orbited(camera, {{5, 0}}), std::string(ending.Message) + ": drag");
 
         StartGame();
-        EXPECT_FALSE(Main->Session().Game().GameOver) << ending.Message;
+        EXPECT_FALSE(Main->Session().Game().GameOver()) << ending.Message;
         PressKey(*Main, Qt::Key_Left);
         ExpectSame(Cursor(), {1, 0, 0}, std::string(ending.Message) + ": keys work again");
     }
@@ -336,28 +336,28 @@ TEST_F(Input, NewGameAfterAGameAndOrbitsGivesTheFirstPictureAgain) {
 // each plays the game the core plays with the computer of that name.
 TEST(Opponents, EachPlaysTheWindowsGameToItsEnd) {
     const struct {
-        app::TOpponent Opponent;
+        const char* Name;
         const char* CaptionEnding;
-        const game::TComputer& Computer;
-    } cases[] = {{app::TOpponent::Normal, "", game::NormalComputer()},
-                 {app::TOpponent::Strong, expected::StrongCaptionEnding, game::StrongComputer()}};
+    } cases[] = {{"normal", ""}, {"strong", expected::StrongCaptionEnding}};
     for (const auto& c : cases) {
         TDrivenWindow window;
-        window.Main = ShowMainWindow(c.Opponent);
+        const game::TNamedComputer* opponent = game::ComputerNamed(c.Name);
+        ASSERT_NE(opponent, nullptr) << c.Name;
+        window.Main = ShowMainWindow(*opponent);
         ASSERT_NE(window.Main, nullptr);
         EXPECT_EQ(window.Main->windowTitle(), QString::fromUtf8(expected::Caption) + QString::fromUtf8(c.CaptionEnding));
         TBoxCloser closer;
         PressKey(*window.Main, Qt::Key_N, Qt::ControlModifier);
         for (int turn = 0; turn < 32 && closer.Boxes.empty(); ++turn) PressKey(*window.Main, Qt::Key_Return);
         ASSERT_EQ(closer.Texts(), std::vector<QString>{expected::YouLose});
-        if (c.Opponent == app::TOpponent::Normal) {
+        if (opponent == &game::DefaultComputer()) {
             EXPECT_EQ(BoardLayers(window.Main->Session().Game()), FourTurnLoss);
         }
         game::TGame core;
-        core.SetComputer(c.Computer);
+        core.SetComputer(opponent->Computer);
         core.NewGame();
-        for (int turn = 0; turn < 32 && !core.GameOver; ++turn) core.PlayTurn();
+        for (int turn = 0; turn < 32 && !core.GameOver(); ++turn) core.PlayTurn();
         EXPECT_EQ(BoardLayers(window.Main->Session().Game()), BoardLayers(core));
-        EXPECT_TRUE(window.Main->Session().Game().GameOver);
+        EXPECT_TRUE(window.Main->Session().Game().GameOver());
     }
 }

@@ -161,7 +161,8 @@ TEST_F(Language, EveryTextComesFromTheCatalogueAndFits) {
                                                                           QStringLiteral("vnc")})});
 
     // And what names a chosen computer, and the command line's words.
-    for (const app::TOpponent opponent : {app::TOpponent::Easy, app::TOpponent::Strong}) {
+    for (const game::TNamedComputer& opponent : game::Computers()) {
+        if (&opponent == &game::DefaultComputer()) continue;  // named in neither
         seen.push_back({"caption's ending", app::TWords::Caption(QString(), opponent)});
         seen.push_back({"spoken new game", app::TWords::NewGameStarted(opponent, QStringLiteral("..."))});
     }

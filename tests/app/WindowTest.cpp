@@ -168,7 +168,7 @@ TEST_F(Window, HelpBoxShowsTheTextUnderTheApplicationTitle) {
     EXPECT_EQ(closer.Boxes[0].Text, expected::HelpText);
     EXPECT_EQ(lines, 5);  // three lines with an empty one between each two
     EXPECT_FALSE(hasIcon);
-    EXPECT_EQ(Main->Session().Game().Cursor, std::nullopt);  // Help changes nothing of the game
+    EXPECT_EQ(Main->Session().Game().Cursor(), std::nullopt);  // Help changes nothing of the game
 }
 
 // A text as wide as it is, up to half the screen's width, and wrapped there; the box in the
@@ -294,7 +294,7 @@ TEST_F(Window, TheAdapterShowsEachPieceInItsColour) {
 
     Main->act_NewGameExecute();
     Main->ChangeGame([](game::TGame& g) { g.PlayTurn(); });
-    const game::TCellPos computer = Main->Session().Game().LastComputerMove;
+    const game::TCellPos computer = Main->Session().Game().LastComputerMove();
     ASSERT_NE(computer.x, game::NoMove);
     const auto diffuse = [&](game::TCellPos p) {
         return Main->Adapter().SphereOf(Main->Session().Game().Cell(p).Piece)->Material().Diffuse;
@@ -307,9 +307,9 @@ TEST_F(Window, TheAdapterShowsEachPieceInItsColour) {
 
 TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     TBoxCloser closer;
-    EXPECT_EQ(Main->Session().Game().Cursor, std::nullopt);
+    EXPECT_EQ(Main->Session().Game().Cursor(), std::nullopt);
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    ASSERT_NE(Main->Session().Game().Cursor, std::nullopt);
+    ASSERT_NE(Main->Session().Game().Cursor(), std::nullopt);
     EXPECT_EQ(Cursor().X, 0);
 
     Main->ChangeGame([](game::TGame& g) { g.PlayTurn(); });
@@ -318,9 +318,9 @@ TEST_F(Window, CtrlNStartsAGameBeforeDuringAndAfterOne) {
     EXPECT_EQ(Main->Scene.GLDummyCube->ChildCount(), 3u);  // the lattice, the target, the marker
 
     for (int i = 0; i < 4; ++i) Main->ChangeGame([](game::TGame& g) { g.PlayTurn(); });
-    ASSERT_TRUE(Main->Session().Game().GameOver);
+    ASSERT_TRUE(Main->Session().Game().GameOver());
     PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_FALSE(Main->Session().Game().GameOver);
+    EXPECT_FALSE(Main->Session().Game().GameOver());
 }
 
 TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
@@ -329,7 +329,7 @@ TEST_F(Window, CtrlNDoesNothingWhileABoxIsOpen) {
     closer.WhileOpen = [&](app::TMessageBox&) {
         PressKey(*Main, Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(Main.get(), Qt::Key_N, Qt::ControlModifier);
-        gameStarted = Main->Session().Game().Cursor.has_value();
+        gameStarted = Main->Session().Game().Cursor().has_value();
     };
     Main->act_HelpExecute();
     ASSERT_EQ(closer.Boxes.size(), 1u);

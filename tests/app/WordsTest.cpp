@@ -10,12 +10,12 @@
 
 #include "BoardAdapter.h"
 #include "BoardDescription.h"
-#include "Opponent.h"
 #include "Options.h"
 #include "Words.h"
 
 #include <QTranslator>
 
+#include "game/Computer.h"
 #include "game/Session.h"
 #include "scene/BoardScene.h"
 
@@ -23,6 +23,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using game::TModifierState;
@@ -110,7 +111,7 @@ TEST_F(Words, TheTextTellsTheEndOfTheGameAndWhatStandsAtTheCursor) {
 
 // Against another computer than the game's own, a new game says which; the rest is as before.
 TEST_F(Words, ANewGameNamesAChosenComputer) {
-    app::TBoardDescription strong{Play.Game(), app::TOpponent::Strong};
+    app::TBoardDescription strong{Play.Game(), *game::ComputerNamed("strong")};
     ASSERT_TRUE(strong.Update(Play.NewGame()));
     EXPECT_EQ(strong.Text().toStdString(), expected::NewGameAgainstTheStrongComputer);
 }
@@ -122,23 +123,23 @@ TEST(Options, NameTheComputerAndLeaveTheRestToQt) {
     const struct {
         QStringList Arguments;
         TAction Action;
-        app::TOpponent Opponent;
+        std::string_view Opponent;
         QStringList Rest;
     } cases[] = {
-        {{}, TAction::Play, app::TOpponent::Normal, {}},
-        {{"--computer=normal"}, TAction::Play, app::TOpponent::Normal, {}},
-        {{"--computer=easy", "-platform", "xcb"}, TAction::Play, app::TOpponent::Easy, {"-platform", "xcb"}},
-        {{"--computer", "strong"}, TAction::Play, app::TOpponent::Strong, {}},
-        {{"--computer=strong", "--help"}, TAction::ShowHelp, app::TOpponent::Strong, {}},
-        {{"--version"}, TAction::ShowVersion, app::TOpponent::Normal, {}},
-        {{"--computer=hard"}, TAction::Refuse, app::TOpponent::Normal, {}},
-        {{"--computer"}, TAction::Refuse, app::TOpponent::Normal, {}},
+        {{}, TAction::Play, "normal", {}},
+        {{"--computer=normal"}, TAction::Play, "normal", {}},
+        {{"--computer=easy", "-platform", "xcb"}, TAction::Play, "easy", {"-platform", "xcb"}},
+        {{"--computer", "strong"}, TAction::Play, "strong", {}},
+        {{"--computer=strong", "--help"}, TAction::ShowHelp, "strong", {}},
+        {{"--version"}, TAction::ShowVersion, "normal", {}},
+        {{"--computer=hard"}, TAction::Refuse, "normal", {}},
+        {{"--computer"}, TAction::Refuse, "normal", {}},
     };
     for (const auto& c : cases) {
         const app::TOptions options = app::ReadOptions(c.Arguments, none);
         const std::string what = c.Arguments.join(u' ').toStdString();
         EXPECT_EQ(options.Action, c.Action) << what;
-        EXPECT_EQ(options.Opponent, c.Opponent) << what;
+        EXPECT_EQ(options.Opponent->Name, c.Opponent) << what;
         EXPECT_EQ(options.Rest, c.Rest) << what;
         EXPECT_EQ(options.Refusal.isEmpty(), c.Action != TAction::Refuse) << what;
     }

@@ -66,5 +66,5 @@ TEST(Allocation, EvaluateBoardAllocatesNothing) {
     ASSERT_GT(before, 0) << "the counter sees the set-up's own allocations";
     for (int i = 0; i < 1000; ++i) g.EvaluateBoard();
     EXPECT_EQ(Allocations.load() - before, 0);
-    EXPECT_FALSE(g.GameOver);
+    EXPECT_FALSE(g.GameOver());
 }

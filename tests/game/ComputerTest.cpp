@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,14 +22,11 @@ using game::TCellPos;
 
 namespace {
 
-struct TNamedComputer {
-    const char* Name;
-    const game::TComputer& Computer;
-};
+using game::TNamedComputer;
 
-const TNamedComputer Easy{"easy", game::EasyComputer()};
-const TNamedComputer Normal{"normal", game::NormalComputer()};
-const TNamedComputer Strong{"strong", game::StrongComputer()};
+const TNamedComputer& Easy = *game::ComputerNamed("easy");
+const TNamedComputer& Normal = *game::ComputerNamed("normal");
+const TNamedComputer& Strong = *game::ComputerNamed("strong");
 
 struct TAnswerFixture : TGameFixture {
     // The board as the human has just left it: the computer's answer, through the game's turn.
@@ -92,7 +89,7 @@ TEST_F(Computers, PlayWhereTheBoardCallsForIt) {
     const struct {
         const char* What;
         const TBoardLayers& Board;
-        std::vector<TNamedComputer> Computers;
+        std::vector<std::reference_wrapper<const TNamedComputer>> Computers;
         std::vector<TCellPos> Answers;
     } cases[] = {
         {"takes its win", ComputerCanWin, {Easy, Normal, Strong}, {{3, 1, 2}}},
@@ -109,8 +106,8 @@ TEST_F(Computers, PlayWhereTheBoardCallsForIt) {
             SCOPED_TRACE(std::string(computer.Name) + " " + c.What);
             Answer(computer, c.Board);
             ASSERT_EQ(PieceCount(Game), PiecesBefore + 1);
-            EXPECT_NE(std::find(c.Answers.begin(), c.Answers.end(), Game.LastComputerMove), c.Answers.end())
-                << "played " << PointName(Game.LastComputerMove) << ", expected one of " << Names(c.Answers);
+            EXPECT_NE(std::find(c.Answers.begin(), c.Answers.end(), Game.LastComputerMove()), c.Answers.end())
+                << "played " << PointName(Game.LastComputerMove()) << ", expected one of " << Names(c.Answers);
         }
 }
 
@@ -119,7 +116,7 @@ TEST_F(Computers, PlayWhereTheBoardCallsForIt) {
 TEST_F(Computers, StrongWinsARunOfThreatsAgainstBlocksAlone) {
     Answer(Strong, ComputerHasARun);
     Game.EvaluateBoard();
-    for (int turn = 0; turn < 12 && !Game.GameOver; ++turn) {
+    for (int turn = 0; turn < 12 && !Game.GameOver(); ++turn) {
         const game::TPosition p = game::PositionOf(Game, game::Computer);
         const game::TBits threats = game::WinningPoints(p.Mine, p.Theirs);
         ASSERT_NE(threats, 0u) << "turn " << turn << ": no threat to block";
@@ -140,7 +137,7 @@ TEST(StrongComputer, WinsAMatchAgainstTheTacticalPlayer) {
     for (int n = 0; n < 40; ++n) {
         const std::uint32_t seed = reference::GameSeed(n);
         reference::TSource source(seed);
-        reference::PlayGame([&](game::TGame& g) { return reference::TacticalMove(g, source); }, game::StrongComputer(),
+        reference::PlayGame([&](const game::TGame& g) { return reference::TacticalMove(g, source); }, Strong.Computer,
                             seed, result);
     }
     const std::string figures = "won " + std::to_string(result.AnswerWins) + ", lost " +
@@ -150,14 +147,14 @@ TEST(StrongComputer, WinsAMatchAgainstTheTacticalPlayer) {
 }
 
 TEST_F(Computers, EachEndsTheGameOnAFullBoardWithoutADraw) {
-    for (const TNamedComputer& computer : {Easy, Normal, Strong}) {
-        SCOPED_TRACE(computer.Name);
+    for (const TNamedComputer& computer : game::Computers()) {
+        SCOPED_TRACE(std::string(computer.Name));
         Answer(computer, DrawnBoard);
         Game.EvaluateBoard();  // as the turn does next
-        EXPECT_TRUE(Game.GameOver);
+        EXPECT_TRUE(Game.GameOver());
         EXPECT_EQ(Endings(), (std::vector<std::string>{"board full"}));
         EXPECT_EQ(PieceCount(Game), 64);
-        EXPECT_EQ(Game.RandomSeed, 0u) << "a full board draws nothing";
+        EXPECT_EQ(Game.RandomSeed(), 0u) << "a full board draws nothing";
     }
 }
 
@@ -166,15 +163,15 @@ TEST_F(Computers, EasyBlocksAThreeMostOfTheTime) {
     int blocked = 0;
     for (int game = 0; game < 200; ++game) {
         Answer(Easy, HumanCanWin);
-        blocked += Game.LastComputerMove == TCellPos{3, 2, 1};
+        blocked += Game.LastComputerMove() == TCellPos{3, 2, 1};
     }
     EXPECT_GT(blocked, 120);
     EXPECT_LT(blocked, 180);
 }
 
-// What lets the strong search run off the window's thread: a copy of the position in, a point
-// and the seed after its draw out, within the node budget, and a cancel that stops it.
-TEST(StrongAnswer, StaysWithinItsBudgetAndStopsWhenCancelled) {
+// The strong search on a copy of the position: a point and the seed after its draw out, within
+// the node budget.
+TEST(StrongAnswer, StaysWithinItsBudget) {
     game::TGame g;
     g.NewGame();
     PlaceBoard(g, HumanCanFork);
@@ -186,9 +183,4 @@ TEST(StrongAnswer, StaysWithinItsBudgetAndStopsWhenCancelled) {
         EXPECT_TRUE(answer.Point.has_value());
         EXPECT_EQ(answer.Seed, 1u) << "one draw from seed 0";
     }
-    const std::atomic<bool> cancel{true};
-    const game::TStrongAnswer cancelled = game::StrongAnswer(position, game::StrongNodeBudget, &cancel);
-    EXPECT_TRUE(cancelled.Cancelled);
-    EXPECT_FALSE(cancelled.Point.has_value());
-    EXPECT_EQ(cancelled.Seed, 0u);
 }

@@ -35,7 +35,7 @@ TEST_F(Evaluate, EmptyBoardScoresSevenOnCornersAndInnerCellsAndFourElsewhere) {
             }
     EXPECT_EQ(sevens, 16);
     EXPECT_TRUE(Endings().empty());
-    EXPECT_FALSE(Game.GameOver);
+    EXPECT_FALSE(Game.GameOver());
 }
 
 TEST_F(Evaluate, ScoresFollowTheLineValues) {
@@ -71,7 +71,7 @@ TEST_F(Evaluate, ScoresFollowTheLineValues) {
         Game.EvaluateBoard();
         for (const auto& [cell, score] : c.Scores)
             EXPECT_EQ(Score(cell), score) << c.Name << " at " << PointName(cell);
-        EXPECT_FALSE(Game.GameOver) << c.Name;
+        EXPECT_FALSE(Game.GameOver()) << c.Name;
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(Evaluate, CompletingAnyLineRecoloursExactlyItsPiecesThenTellsTheEnd) {
                                   "-" + PointName(line.back()));
             EXPECT_EQ(Log(), expectedLog) << "line " << l + 1 << " player " << int(player);
             for (const TCellPos& p : line) EXPECT_EQ(Look(p), look) << "line " << l + 1;
-            EXPECT_TRUE(Game.GameOver);
+            EXPECT_TRUE(Game.GameOver());
         }
     }
 }
@@ -122,11 +122,11 @@ TEST_F(Evaluate, TwoWonLinesOfOneFamilyAreBothAnnounced) {
 TEST_F(Evaluate, WhileTheGameIsOverOnlyClearsTheScores) {
     PlaceBoard(Game, {"XXXX ............", "................", "................", "................"});
     Game.EvaluateBoard();
-    ASSERT_TRUE(Game.GameOver);
+    ASSERT_TRUE(Game.GameOver());
     ClearRecords();
     Game.EvaluateBoard();
     EXPECT_TRUE(Log().empty());
-    for (auto& plane : Game.Board)
-        for (auto& row : plane)
-            for (auto& cell : row) EXPECT_EQ(cell.Score, 0);
+    for (const auto& plane : Game.Board())
+        for (const auto& row : plane)
+            for (const auto& cell : row) EXPECT_EQ(cell.Score, 0);
 }

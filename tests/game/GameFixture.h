@@ -19,16 +19,16 @@ struct TGameFixture : ::testing::Test {
     game::TGame Game;
     std::size_t Mark = 0;  // the events before it are left out of Log and Endings
 
-    game::TCellPos CursorCell() const { return Game.Cursor.value_or(game::TCellPos{}); }
-    void MoveCursor(game::TCellPos p) { PutCursor(Game, p); }
-    void ClearRecords() { Mark = Game.Events.size(); }
-    std::vector<std::string> Log() const { return EventWords(Game.Events, Mark); }
-    std::vector<std::string> Endings() const { return ::Endings(Game.Events, Mark); }
+    game::TCellPos CursorCell() const { return Game.Cursor().value_or(game::TCellPos{}); }
+    void MoveCursor(game::TCellPos p) { Game.PutCursor(p); }
+    void ClearRecords() { Mark = Game.Events().size(); }
+    std::vector<std::string> Log() const { return EventWords(Game.Events(), Mark); }
+    std::vector<std::string> Endings() const { return ::Endings(Game.Events(), Mark); }
 
     // How the point's piece looks after every event so far; a point without a piece fails the
     // test rather than crash it.
     game::TPieceLook Look(game::TCellPos p) const {
-        const auto look = Game.Cell(p).HasPiece ? LookOf(Game.Events, Game.Cell(p).Piece) : std::nullopt;
+        const auto look = Game.Cell(p).HasPiece ? LookOf(Game.Events(), Game.Cell(p).Piece) : std::nullopt;
         if (!look) {
             ADD_FAILURE() << "no piece shown at " << PointName(p);
             return {};
@@ -43,7 +43,7 @@ struct TGameFixture : ::testing::Test {
         for (std::uint8_t x = 0; x < 4; ++x)
             for (std::uint8_t y = 0; y < 4; ++y)
                 for (std::uint8_t z = 0; z < 4; ++z)
-                    if (Game.Board[x][y][z].Owner == game::Computer) pieces.push_back({x, y, z});
+                    if (Game.Board()[x][y][z].Owner == game::Computer) pieces.push_back({x, y, z});
         std::sort(pieces.begin(), pieces.end(), [this](auto a, auto b) { return Game.Cell(a).Piece < Game.Cell(b).Piece; });
         return pieces;
     }

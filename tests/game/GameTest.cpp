@@ -5,6 +5,7 @@
 #include "Expected.h"
 #include "GameFixture.h"
 #include "game/Lines.h"
+#include "game/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,24 @@ using game::TPieceLook;
 
 namespace {
 
-using Turn = TGameFixture;
+// The game's own computer, keeping the candidates it drew its latest answer from.
+struct TWatchedComputer final : game::TComputer {
+    std::optional<TCellPos> ChoosePoint(const game::TGame& g, std::uint8_t side, std::uint32_t& seed) const override {
+        const game::TBestCells best = g.CollectBestCells(g.BestScore());
+        Candidates.assign(best.begin(), best.end());
+        return game::DefaultComputer().Computer.ChoosePoint(g, side, seed);
+    }
+    mutable std::vector<TCellPos> Candidates;
+};
+
+struct TWatchedGame : TGameFixture {
+    TWatchedGame() { Game.SetComputer(Computer); }
+    TWatchedComputer Computer;
+};
+
+using Turn = TWatchedGame;
 using NewGame = TGameFixture;
-using ComputerMove = TGameFixture;
+using ComputerMove = TWatchedGame;
 using CursorStep = TGameFixture;
 
 }  // namespace
@@ -28,12 +44,12 @@ using CursorStep = TGameFixture;
 TEST(Random, DrawsEveryValueBelowTheLimitTheSameWayEachRun) {
     for (const std::uint32_t n : {1u, 2u, 9u, 31u, 64u}) {
         SCOPED_TRACE(n);
-        game::TGame g, again;
+        std::uint32_t seed = game::TGame().RandomSeed(), again = seed;
         std::set<std::uint32_t> drawn;
         for (int i = 0; i < 2000; ++i) {
-            const std::uint32_t value = g.RandomBelow(n);
+            const std::uint32_t value = game::DrawBelow(seed, n);
             ASSERT_LT(value, n);
-            ASSERT_EQ(again.RandomBelow(n), value) << "draw " << i;
+            ASSERT_EQ(game::DrawBelow(again, n), value) << "draw " << i;
             drawn.insert(value);
         }
         EXPECT_EQ(drawn.size(), n);
@@ -42,15 +58,15 @@ TEST(Random, DrawsEveryValueBelowTheLimitTheSameWayEachRun) {
 
 TEST_F(Turn, BeforeTheFirstNewGameEnterDoesNothing) {
     Game.PlayTurn();
-    EXPECT_TRUE(Game.Events.empty());
-    EXPECT_EQ(Game.RandomSeed, 0u);
+    EXPECT_TRUE(Game.Events().empty());
+    EXPECT_EQ(Game.RandomSeed(), 0u);
 }
 
 TEST_F(Turn, FirstEnterLeavesNineBestCandidatesAndPlaysTheFirst) {
     Game.NewGame();
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
     Game.PlayTurn();
-    EXPECT_EQ(Game.BestCells,
+    EXPECT_EQ(Computer.Candidates,
               (std::vector<TCellPos>{
                   {0, 0, 3}, {0, 3, 0}, {0, 3, 3}, {1, 1, 1}, {2, 2, 2}, {3, 0, 0}, {3, 0, 3}, {3, 3, 0}, {3, 3, 3}}));
     EXPECT_EQ(ComputerPieces(), (std::vector<TCellPos>{{0, 0, 3}}));
@@ -72,10 +88,10 @@ TEST_F(Turn, FourEntersFromAFreshStartLoseToTheComputer) {
         Game.PlayTurn();
         EXPECT_EQ(Game.Cell(s.Human).Owner, game::Human);
         EXPECT_EQ(Game.Cell(s.Computer).Owner, game::Computer) << PointName(s.Computer);
-        EXPECT_EQ(Game.BestCells.size(), s.Candidates);
+        EXPECT_EQ(Computer.Candidates.size(), s.Candidates);
     }
     EXPECT_EQ(Endings(), (std::vector<std::string>{"computer won"}));
-    EXPECT_TRUE(Game.GameOver);
+    EXPECT_TRUE(Game.GameOver());
     for (TCellPos p : {TCellPos{0, 0, 3}, TCellPos{0, 1, 2}, TCellPos{0, 2, 1}, TCellPos{0, 3, 0}})
         EXPECT_EQ(Look(p), TPieceLook::ComputersLine);
     // Seen in this order: the line recoloured, then the end of the game, then the marker's jump.
@@ -126,12 +142,12 @@ TEST_F(Turn, PlacingOnAnOccupiedPointChangesNothing) {
 TEST_F(Turn, HumanWinEndsTheTurnWithoutAComputerMove) {
     Game.NewGame();
     PlaceSetUp(Game, HumanToWin);
-    const auto seed = Game.RandomSeed;
+    const auto seed = Game.RandomSeed();
     Game.PlayTurn();
     EXPECT_EQ(Endings(), (std::vector<std::string>{"human won"}));
     for (std::uint8_t x = 0; x < 4; ++x) EXPECT_EQ(Look({x, 0, 0}), TPieceLook::HumansLine);
     EXPECT_TRUE(ComputerPieces().empty());
-    EXPECT_EQ(Game.RandomSeed, seed);
+    EXPECT_EQ(Game.RandomSeed(), seed);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 1}));
 }
 
@@ -161,17 +177,17 @@ TEST_F(Turn, BoardFilledByTheComputerEndsOnlyAtTheNextEnter) {
     Game.MoveCursorToFirstFree();
     Game.PlayTurn();
     EXPECT_TRUE(Endings().empty());
-    EXPECT_FALSE(Game.GameOver);
+    EXPECT_FALSE(Game.GameOver());
     EXPECT_EQ(Game.Cell({1, 0, 0}).Owner, game::Computer);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));  // nowhere to go: stays
 
-    const auto seed = Game.RandomSeed;
+    const auto seed = Game.RandomSeed();
     ClearRecords();
     Game.PlayTurn();
     EXPECT_EQ(Log(), (std::vector<std::string>{"end board full"}));
-    EXPECT_TRUE(Game.GameOver);
-    EXPECT_TRUE(Game.BestCells.empty());
-    EXPECT_EQ(Game.RandomSeed, seed);
+    EXPECT_TRUE(Game.GameOver());
+    EXPECT_TRUE(Computer.Candidates.empty());
+    EXPECT_EQ(Game.RandomSeed(), seed);
 }
 
 TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
@@ -181,23 +197,23 @@ TEST_F(Turn, BoardFilledByTheHumanEndsInTheSameTurn) {
     ASSERT_EQ(CursorCell(), HumanToFillTheBoard.Cursor);
     Game.PlayTurn();
     EXPECT_EQ(Endings(), (std::vector<std::string>{"board full"}));
-    EXPECT_TRUE(Game.GameOver);
+    EXPECT_TRUE(Game.GameOver());
     EXPECT_EQ(Game.BestScore(), 0);
 }
 
 TEST_F(NewGame, ResetsEverythingButTheRandomSource) {
     Game.NewGame();
     PlayFourTurnLoss(Game);
-    ASSERT_TRUE(Game.GameOver);
-    const auto seed = Game.RandomSeed;
+    ASSERT_TRUE(Game.GameOver());
+    const auto seed = Game.RandomSeed();
     ClearRecords();
 
     Game.NewGame();
-    EXPECT_FALSE(Game.GameOver);
+    EXPECT_FALSE(Game.GameOver());
     EXPECT_EQ(PieceCount(Game), 0);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
-    EXPECT_EQ(Game.LastComputerMove.x, game::NoMove);
-    EXPECT_EQ(Game.RandomSeed, seed);
+    EXPECT_EQ(Game.LastComputerMove().x, game::NoMove);
+    EXPECT_EQ(Game.RandomSeed(), seed);
     // The pieces go in (x, y, z) order, then the camera is put back, the new game begins, and a new
     // marker goes to the first free point.
     EXPECT_EQ(Log(), (std::vector<std::string>{"remove (0,0,0)", "remove (0,0,1)", "remove (0,0,2)", "remove (0,0,3)",
@@ -208,7 +224,7 @@ TEST_F(NewGame, ResetsEverythingButTheRandomSource) {
     ClearRecords();
     Game.PlayTurn();
     for (const auto& entry : Log()) EXPECT_NE(entry.rfind("recolour", 0), 0u) << entry;
-    EXPECT_EQ(Game.RandomSeed, seed * 134775813u + 1u);
+    EXPECT_EQ(Game.RandomSeed(), seed * 134775813u + 1u);
 }
 
 TEST_F(NewGame, DuringAGameReplacesTheMarkerAndClearsThePieces) {
@@ -218,9 +234,9 @@ TEST_F(NewGame, DuringAGameReplacesTheMarkerAndClearsThePieces) {
     Game.NewGame();
     EXPECT_EQ(PieceCount(Game), 0);
     EXPECT_EQ(CursorCell(), (TCellPos{0, 0, 0}));
-    for (auto& plane : Game.Board)
-        for (auto& row : plane)
-            for (auto& cell : row) {
+    for (const auto& plane : Game.Board())
+        for (const auto& row : plane)
+            for (const auto& cell : row) {
                 EXPECT_FALSE(cell.HasPiece);
                 EXPECT_EQ(cell.Owner, game::Empty);
             }
@@ -228,19 +244,16 @@ TEST_F(NewGame, DuringAGameReplacesTheMarkerAndClearsThePieces) {
 
 TEST_F(ComputerMove, TakesOnlyTheBestCellsInXYZOrder) {
     Game.NewGame();
-    // Equal best scores at (0,3,0) and (1,0,0): (0,3,0) comes first in (x, y, z) order.
-    for (auto& plane : Game.Board)
-        for (auto& row : plane)
-            for (auto& cell : row) cell.Score = 5;
-    Game.Cell({0, 3, 0}).Score = 40;
-    Game.Cell({1, 0, 0}).Score = 40;
-    Game.Cell({0, 0, 0}).Score = 90;
-    Game.PlacePiece(game::Human, game::PackPos(0, 0, 0));  // occupied cells do not count
-    EXPECT_EQ(Game.BestScore(), 40);
+    // The best free score, 124, at (1,2,2) and (2,1,2): (1,2,2) comes first in (x, y, z) order,
+    // though not in the cursor's (y, x, z), and the run's first draw plays the first candidate.
+    PlaceBoard(Game, {"...O .... .... ....", ".O.. ..O. .X.X ....", ".... .... ..X. ....", "................"});
+    Game.EvaluateBoard();
+    EXPECT_EQ(Score({1, 1, 2}), 230) << "occupied cells do not count";
+    EXPECT_EQ(Game.BestScore(), 124);
     Game.ComputerMove();
-    EXPECT_EQ(Game.BestCells, (std::vector<TCellPos>{{0, 3, 0}, {1, 0, 0}}));
-    EXPECT_EQ(Game.Cell({0, 3, 0}).Owner, game::Computer);
-    EXPECT_EQ(Game.LastComputerMove, (TCellPos{0, 3, 0}));
+    EXPECT_EQ(Computer.Candidates, (std::vector<TCellPos>{{1, 2, 2}, {2, 1, 2}}));
+    EXPECT_EQ(Game.Cell({1, 2, 2}).Owner, game::Computer);
+    EXPECT_EQ(Game.LastComputerMove(), (TCellPos{1, 2, 2}));
 }
 
 // Occupied points carry line scores too; the computer must still find its best free point.
@@ -248,10 +261,10 @@ TEST_F(ComputerMove, AnswersEveryTurnUntilALineIsWonOrTheBoardIsFull) {
     for (int round = 1; round <= 3; ++round) {
         Game.NewGame();
         ClearRecords();
-        while (!Game.GameOver) {
+        while (!Game.GameOver()) {
             const int free = FreePoints();
             Game.PlayTurn();
-            if (!Game.GameOver) {
+            if (!Game.GameOver()) {
                 ASSERT_EQ(FreePoints(), free - 2) << "game " << round << ": the computer did not answer";
             } else if (Endings().back() == "board full") {
                 EXPECT_EQ(FreePoints(), 0) << "game " << round << " ended with points free\n"
@@ -268,7 +281,7 @@ TEST_F(ComputerMove, ASecondGameMeetsTheDrawsAfterTheFirst) {
     PlayFourTurnLoss(Game);
     Game.NewGame();
     Game.PlayTurn();  // the same nine candidates as in the first game, but the fifth draw picks index 2
-    EXPECT_EQ(Game.BestCells.size(), 9u);
+    EXPECT_EQ(Computer.Candidates.size(), 9u);
     EXPECT_EQ(ComputerPieces(), (std::vector<TCellPos>{{0, 3, 3}}));
 }
 
@@ -301,5 +314,5 @@ TEST_F(CursorStep, MovesOneAlongItsAxisAndStopsAtTheEdge) {
 
 TEST_F(CursorStep, DoesNothingBeforeTheFirstNewGame) {
     for (const TAxis axis : game::Axes) Game.MoveCursorOneStep(axis, +1);
-    EXPECT_TRUE(Game.Events.empty());
+    EXPECT_TRUE(Game.Events().empty());
 }

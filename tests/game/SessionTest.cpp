@@ -23,7 +23,7 @@ struct Session : ::testing::Test {
     game::TEvents History;          // all of them, one after the other
 
     void Keep(const game::TEvents& events) {
-        EXPECT_TRUE(Play.Game().Events.empty()) << "the list is returned, not shared";
+        EXPECT_TRUE(Play.Game().Events().empty()) << "the list is returned, not shared";
         Last = EventWords(events);
         History.insert(History.end(), events.begin(), events.end());
     }
@@ -64,15 +64,15 @@ TEST_F(Session, InputReturnsTheEventsItMade) {
     Keep(Play.Change([](game::TGame& g) { PlaceSetUp(g, HumanToWin); }));
     EXPECT_EQ(Last.back(), "cursor (3,0,0)") << "a change returns what it made";
     Keep(Play.KeyDown(game::VK_RETURN, None));
-    ASSERT_TRUE(Play.Game().GameOver);
+    ASSERT_TRUE(Play.Game().GameOver());
     EXPECT_EQ(Endings(History), std::vector<std::string>{"human won"});
-    const auto cursor = Play.Game().Cursor;
+    const auto cursor = Play.Game().Cursor();
     for (const std::uint16_t key : {game::VK_RETURN, game::VK_LEFT, game::VK_RIGHT, game::VK_UP, game::VK_DOWN})
         for (const TModifierState m : {None, Shift, Ctrl})
             EXPECT_TRUE(Play.KeyDown(key, m).empty()) << "key " << key << ": the Ctrl orbits wait for New Game too";
-    EXPECT_EQ(Play.Game().Cursor, cursor);
+    EXPECT_EQ(Play.Game().Cursor(), cursor);
     Keep(Play.NewGame());
-    EXPECT_FALSE(Play.Game().GameOver);
+    EXPECT_FALSE(Play.Game().GameOver());
     EXPECT_FALSE(Last.empty());
 }
 

@@ -69,16 +69,10 @@ inline void PlaceBoard(game::TGame& g, const TBoardLayers& layers) {
     }
 }
 
-// Puts the cursor on p, which must exist, as arrow keys would, and tells whoever shows the game.
-inline void PutCursor(game::TGame& g, game::TCellPos p) {
-    g.Cursor = p;
-    g.Events.push_back(game::TEvent::CursorMoved(p));
-}
-
 // Places the set-up's pieces and puts the cursor on its point.
 inline void PlaceSetUp(game::TGame& g, const TSetUp& setUp) {
     PlaceBoard(g, setUp.Board);
-    PutCursor(g, setUp.Cursor);
+    g.PutCursor(setUp.Cursor);
 }
 
 // The four turns of a program's first game, each where the cursor goes: they end on FourTurnLoss.
@@ -90,7 +84,7 @@ inline void PlayFourTurnLoss(game::TGame& g) {
 // The points either player holds.
 inline int PieceCount(const game::TGame& g) {
     int pieces = 0;
-    for (const auto& plane : g.Board)
+    for (const auto& plane : g.Board())
         for (const auto& row : plane)
             for (const game::TCell& cell : row) pieces += cell.Owner != game::Empty;
     return pieces;
@@ -102,7 +96,7 @@ inline TBoardLayers BoardLayers(const game::TGame& g) {
     TBoardLayers layers;
     for (std::uint8_t y = 0; y < 4; ++y)
         for (std::uint8_t z = 0; z < 4; ++z) {
-            for (std::uint8_t x = 0; x < 4; ++x) layers[y] += ".XO"[g.Board[x][y][z].Owner];
+            for (std::uint8_t x = 0; x < 4; ++x) layers[y] += ".XO"[g.Board()[x][y][z].Owner];
             if (z < 3) layers[y] += ' ';
         }
     return layers;

@@ -39,7 +39,7 @@ inline std::string EndingWords(const game::TEvent& ending) {
 // The events from `from` on, one line each: "place P", "recolour P", "remove P" (a piece named by
 // its point), "new cursor", "cursor P", "camera back", "orbit PITCH TURN", "new game",
 // "computer at P", "end human won P-Q" (the line's two ends), "end computer won P-Q",
-// "end board full".
+// "end board full", "resumed".
 inline std::vector<std::string> EventWords(const game::TEvents& history, std::size_t from = 0) {
     using TKind = game::TEvent::TKind;
     std::vector<std::string> words;
@@ -76,6 +76,9 @@ inline std::vector<std::string> EventWords(const game::TEvents& history, std::si
             case TKind::GameEnded:
                 words.push_back("end " + EndingWords(e) +
                                 (e.Result == game::TResult::BoardFull ? "" : " " + PointName(e.At) + "-" + PointName(e.LineEnd)));
+                break;
+            case TKind::GameResumed:
+                words.push_back("resumed");
                 break;
         }
     }

@@ -29,35 +29,34 @@ TCellPos TSource::Draw(TBits points) {
     return game::NthPoint(points, game::DrawBelow(Seed, static_cast<std::uint32_t>(std::popcount(points))));
 }
 
-std::optional<TCellPos> RandomMove(TGame& g, TSource& source) {
+std::optional<TCellPos> RandomMove(const TGame& g, TSource& source) {
     const game::TPosition p = game::PositionOf(g, game::Human);
     const TBits free = ~(p.Mine | p.Theirs);
     if (!free) return std::nullopt;
     return source.Draw(free);
 }
 
-std::optional<TCellPos> TacticalMove(TGame& g, TSource& source) {
+std::optional<TCellPos> TacticalMove(const TGame& g, TSource& source) {
     const game::TPosition p = game::PositionOf(g, game::Human);
     if (!~(p.Mine | p.Theirs)) return std::nullopt;
     for (const TBits points : {game::WinningPoints(p.Mine, p.Theirs), game::WinningPoints(p.Theirs, p.Mine),
                                ForkPoints(p.Mine, p.Theirs), ForkPoints(p.Theirs, p.Mine)})
         if (points) return source.Draw(points);
-    g.CollectBestCells(g.BestScore());
     TBits best = 0;
-    for (const TCellPos c : g.BestCells) best |= game::Bit(game::BitIndex(c));
+    for (const TCellPos c : g.CollectBestCells(g.BestScore())) best |= game::Bit(game::BitIndex(c));
     return source.Draw(best);
 }
 
 void PlayGame(const std::function<std::optional<TCellPos>(TGame&)>& first, const game::TComputer& answering,
               std::uint32_t seed, TResult& result) {
     TGame g;
-    g.RandomSeed = seed;
+    g.SeedRandomSource(seed);
     g.SetComputer(answering);
     g.NewGame();
-    while (!g.GameOver) {
-        g.Events.clear();
+    while (!g.GameOver()) {
+        (void)g.TakeEvents();
         // On a full board the cursor's point is taken, and the computer's answer ends the game.
-        g.Cursor = first(g).value_or(TCellPos{});
+        g.PutCursor(first(g).value_or(TCellPos{}));
         g.PlayTurn();
     }
     if (const game::TLine* line = g.CompletedLine())

@@ -26,13 +26,13 @@ struct TSource {
 };
 
 // Where a reference player plays the human's side; none on a full board.
-using TPlayer = std::optional<game::TCellPos> (*)(game::TGame&, TSource&);
+using TPlayer = std::optional<game::TCellPos> (*)(const game::TGame&, TSource&);
 
 // Any free point.
-std::optional<game::TCellPos> RandomMove(game::TGame& g, TSource& source);
+std::optional<game::TCellPos> RandomMove(const game::TGame& g, TSource& source);
 // Takes its win, blocks the other's, makes two threats at once, takes the point where the other
 // would, and otherwise plays the best line score.
-std::optional<game::TCellPos> TacticalMove(game::TGame& g, TSource& source);
+std::optional<game::TCellPos> TacticalMove(const game::TGame& g, TSource& source);
 
 // The seed of a series' n-th game.
 constexpr std::uint32_t GameSeed(int n) { return std::uint32_t(n) * 2654435761u + 12345u; }
@@ -45,8 +45,8 @@ struct TResult {
 };
 
 // One game from the seed, through the game's own turn: the first player's point (a reference
-// player's, or a computer's on the human's side) becomes the cursor's, and the answering computer
-// plays as the game's.
+// player's, or a computer's on the human's side, drawn from the game's source through
+// TGame::ChooseWith) becomes the cursor's, and the answering computer plays as the game's.
 void PlayGame(const std::function<std::optional<game::TCellPos>(game::TGame&)>& first, const game::TComputer& answering,
               std::uint32_t seed, TResult& result);
 
